@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+
+namespace ruvi {
+
+// A moment in UTC with microsecond resolution. The zero date (year 1, January 1, 00:00) is a
+// valid value: saves use it as "never".
+using UtcTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
+
+// Where the game learns the current UTC time; tests hand in a clock they move by hand.
+class IClock {
+public:
+    virtual ~IClock() = default;
+    virtual UtcTime UtcNow() const = 0;
+};
+
+}  // namespace ruvi
