@@ -1,0 +1,265 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/clock.h"
+#include "state/observer_list.h"
+#include "state/ordered_map.h"
+#include "state/records/global_config.h"
+#include "state/records/item_state.h"
+#include "state/records/fish_state.h"
+#include "state/records/player_chest.h"
+#include "state/records/tutorial_state.h"
+#include "state/state_observers.h"
+#include "state/state_services.h"
+
+namespace ruvi {
+
+struct FishBody;
+
+using PlayerChestPtr = std::shared_ptr<PlayerChest>;
+
+// The whole state of the one player, and the hub that tells screens and systems what changed.
+// Every rule is a public operation here; each saves what it changes before it returns and then
+// (or before, where the rule says so) notifies the matching observer list in registration order.
+// The operations live in several files by theme: fishing, upgrades, chests and quests, stats,
+// bonuses, persistence and restore.
+class PlayerState {
+public:
+    static constexpr const char* MAIN_RESOURCE_LOW_NAME = "mainResource1";
+    static constexpr const char* MAIN_RESOURCE_HI_NAME = "mainResource2";
+    static constexpr int SLOT_COUNT = 4;
+
+    // Preference keys of each fish kind's flags, indexed by fish id; filled by Init.
+    static std::vector<std::string> fishStateCapturedNames;
+    static std::vector<std::string> fishStateReachedNames;
+
+    PlayerState(GlobalConfig& config, StateServices services);
+    PlayerState(const PlayerState&) = delete;
+    PlayerState& operator=(const PlayerState&) = delete;
+
+    GlobalConfig* globalConfig;
+    StateServices services;
+
+    // Derived stats: recomputed from the saved levels, never saved.
+    double damage = 0;
+    double damageMult = 0;
+    double reward = 0;
+    int reputation = 0;
+    int exp = 0;
+    int expNext = 0;
+    float expMult = 0;
+    double mainResource = 0;
+    int pearlResource = 0;
+    int boatLevel = 0;
+    int levelNumber = 0;
+    int waveNumber = 0;
+    int waveProgress = 0;
+    bool isLevelComplete = false;
+    int bestLevel = 0;
+    float critChance = 0;
+    float critMultiply = 0;
+    double netIncome = 0;
+    double netValue = 0;
+    double netMax = 0;
+    double netPrice = 0;
+    float upgradePriceReduction = 0;
+    float upgradeBoatPriceReduction = 0;
+    float bossTime = 0;
+    float bossCurrentTime = 0;
+    bool isBossSpawned = false;
+    FishBody* bossFish = nullptr;  // the spawner sets it and clears it before the fish goes
+    int questsSolved = 0;
+    int questsClaimed = 0;
+    double questProgress = 0;
+    int freeSpins = 0;
+    int jackpot = 0;
+    int day = 0;
+    OrderedMap<const UpgradeConfig*, int> purchasedUpgrades;
+    OrderedMap<const TeamMemberConfig*, int> membersStates;
+    OrderedMap<const ItemConfig*, ItemState> itemsStates;
+    std::array<const ItemConfig*, SLOT_COUNT> itemSlots{};
+    OrderedMap<const FishConfig*, FishState> fishStates;
+    TutorialState tutorial;
+    std::vector<PlayerEventPtr> playerEvents;
+    std::vector<PlayerChestPtr> playerChests;
+    PlayerChestPtr activeChest;
+    UtcTime dayCheckTime = ZERO_DATE;
+    bool dailyReward = false;
+    int dailyDays = 0;
+    bool isFacebookConnected = false;
+    std::vector<std::string> facebookFriends;
+    bool isRate = false;
+    float goldTime = 0;
+    bool gold = false;
+    float bonusCritTime = 0;
+    bool isBonusCrit = false;
+    int bonusCritMult = 0;
+    float bonusValueTime = 0;
+    bool isBonusValue = false;
+    int bonusValueMult = 0;
+
+    // Observer lists.
+    ObserverList<IMainResourceObserver> mainResourceObservers;
+    ObserverList<IPearlResourceObserver> pearlResourceObservers;
+    ObserverList<IDamageResourceObserver> damageObservers;
+    ObserverList<IFishDamageObserver> fishDamageObservers;
+    ObserverList<IUpgradeObserver> upgradeObservers;
+    ObserverList<IWaveObserver> waveObservers;
+    ObserverList<IStateObserver> stateObservers;
+    ObserverList<IEventObserver> eventObservers;
+    ObserverList<IQuestObserver> questObservers;
+    ObserverList<ISlotObserver> slotObservers;
+    ObserverList<IItemObserver> itemObservers;
+    ObserverList<IChestObserver> chestObservers;
+    ObserverList<IMemberObserver> memberObservers;
+    ObserverList<IRouletteObserver> rouletteObservers;
+    ObserverList<IFacebookObserver> facebookObservers;
+    ObserverList<IRateObserver> rateObservers;
+    ObserverList<ICritObserver> critObservers;
+    ObserverList<ITimeObserver> timeObservers;
+    ObserverList<IReputationObserver> reputationObservers;
+
+    void AddMainResourceObserver(IMainResourceObserver* o) { mainResourceObservers.Add(o); }
+    void RemoverMainResourceObserver(IMainResourceObserver* o) { mainResourceObservers.Remove(o); }
+    void AddDamageObserver(IDamageResourceObserver* o) { damageObservers.Add(o); }
+    void RemoveDamageObserver(IDamageResourceObserver* o) { damageObservers.Remove(o); }
+    void AddFishDamageObserver(IFishDamageObserver* o) { fishDamageObservers.Add(o); }
+    void RemoveFishDamageObserver(IFishDamageObserver* o) { fishDamageObservers.Remove(o); }
+    void AddUpgradeObserver(IUpgradeObserver* o) { upgradeObservers.Add(o); }
+    void RemoveUpgradeObserver(IUpgradeObserver* o) { upgradeObservers.Remove(o); }
+    // Appends, then calls OnGoalProgress on the new observer alone so it draws itself at once.
+    void AddWaveObserver(IWaveObserver* o);
+    void RemoveWaveObserver(IWaveObserver* o) { waveObservers.Remove(o); }
+    void AddStateObserver(IStateObserver* o) { stateObservers.Add(o); }
+    void RemoveStateObserver(IStateObserver* o) { stateObservers.Remove(o); }
+
+    // Fish ids from array order and the preference-key tables.
+    void Init();
+    // Levels repeat in a cycle: (levelNumber + offset) wrapped onto the level list.
+    const LevelConfig& GetLevel(int offset = 0) const;
+    const WaveConfig& GetWave() const;
+    // The current wave is the last wave of the level.
+    bool IsLastLevel() const;
+    int GetReputation() const { return reputation; }
+    int GetExp() const { return exp; }
+    const std::vector<PlayerEventPtr>& GetEvents() const { return playerEvents; }
+
+    // Stats.
+    double CalculateAdiitiveValue(UpgradeType upgradeType) const;
+    double CalculateMultipliedValue(UpgradeType upgradeType) const;
+    void CalculateAll();
+    void RecalculateByUpgrade(UpgradeType upgrade);
+    void CalculateDamage();
+    void CalculateCritChance();
+    void CalculateCritMultiply();
+    void CalculateNetIncome();
+    void CalculateNetMax();
+    void CalculateBoat();
+    void CalculateReputation();
+    void CalculateReward();
+    void CalculateNetPrice();
+    void CalculateBossTime();
+    void CalculateExp();
+    void CalculatePriceReduction();
+    void CalculateBoatPriceReduction();
+    double GetDamage() const;
+    int GetExpNext() const;
+    double GetIncomeBonus(double deltaExp) const;
+    double GetUpgradeValue(UpgradeType upgradeType, int upgradeValue,
+                           UpgradeAffectType affectType) const;
+
+    // Fishing progress and currencies.
+    void HitFish(FishBody& fish);
+    void RewardMainResourceFromFish(FishBody& fish);
+    void RewardMainResource(double value);
+    void SpendMainResource(double value);
+    void RewardPearlResource(int value);
+    void SpendPearlResource(int value);
+    bool HasMainResource(double value) const { return value <= mainResource; }
+    bool HasPearlResource(int value) const { return pearlResource >= value; }
+    double GetRewardOfTime(float time) const;
+    void RewardExp(int minutes);
+    void StartLevel();
+    void NextLevel();
+    void DetectFirstReach(const FishConfig& fishConfig);
+    void DetectFirstCatch(const FishConfig& fishConfig);
+    FishState GetFishState(const FishConfig& fishConfig) const;
+
+    // Upgrade lines, team members, items and slots.
+    int GetUpgradeLevel(const UpgradeConfig& upgrade) const;
+    double GetUpgradePrice(const UpgradeConfig& upgrade) const;
+    bool CanPurchaseUpgrade(const UpgradeConfig& upgrade) const;
+    bool HasAvailableUpgrade() const;
+    void PurchaseUpgrade(const UpgradeConfig& upgrade);
+    int GetMemberLevel(const TeamMemberConfig& member) const;
+    int GetMemberPrice(const TeamMemberConfig& member) const;
+    bool CanPurchaseMember(const TeamMemberConfig& member) const;
+    void PurchaseMember(const TeamMemberConfig& member);
+    void AddItem(int itemIndex);
+    void AddItem(const ItemConfig& item);
+    ItemState GetItemState(const ItemConfig& itemConfig) const;
+    int GetItemNextLevelCount(const ItemConfig& itemConfig) const;
+    int GetItemPrice(const ItemConfig& itemConfig) const;
+    void UpgradeItem(const ItemConfig& item);
+    void EquipItem(const ItemConfig* itemConfig, int slot);
+    bool IsEquipedItem(const ItemConfig& item) const;
+
+    // Chests, player events and quests.
+    int GetChestCount() const;
+    int GetChestCount(ChestType chestType) const;
+    const ChestTemplate& GetRandomChest() const;
+    void AddChest(const PlayerChestPtr& chest, bool IsCatch);
+    void RemoveChest(const PlayerChestPtr& chest);
+    void ClaimChest(const PlayerChestPtr& chest);
+    void AddEvent(const PlayerEventPtr& e);
+    void RemoveEvent(const PlayerEventPtr& e);
+    void RemoveEvent(PlayerEventType playerEventType);
+    void DispatchEvent(const PlayerEventPtr& e);
+    const QuestConfig* GetQuest() const;
+    const QuestConfig* GetClaimingQuest() const;
+    void AddQuestProgress(double value);
+    void ClaimQuest(int bonus);
+
+    // Bonuses, daily, social, rating and tutorial.
+    void Gold();
+    void Time();
+    void Spin();
+    void ConnectFacebook();
+    void Rate();
+    const TutorlConfig& GetTutorial() const;
+
+    // Persistence.
+    void SaveMainResource();
+    void SavePearlResource();
+    void SaveUpgrades();
+    void SaveMembers();
+    void SaveItems();
+    void SaveSlots();
+    void SaveQuests();
+    void SaveProgress();
+    void SaveChests();
+    void SaveExp();
+    void SaveFacebook();
+    void SaveRate();
+    void SaveRoulette();
+    void SaveDaily();
+    void RestoreDaily();
+    void SaveFishState();
+    void SaveTutorial();
+    void LoadTutorial();
+    void SaveBonuses();
+    void SaveState();
+    static void SaveDouble(IPreferenceStore& preferences, double i, const std::string& low_name,
+                           const std::string& hi_name);
+    static double LoadDouble(const IPreferenceStore& preferences, const std::string& low_name,
+                             const std::string& hi_name);
+
+    // Rebuilds everything from the stores, recomputes the stats and starts the level.
+    void RestoreState();
+};
+
+}  // namespace ruvi
