@@ -1,0 +1,109 @@
+#include "state/util.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "localization/localization.h"
+
+namespace ruvi {
+
+namespace {
+
+// Above a thousand, the amount is kept in thousandths of its magnitude: below `below`, the value
+// divided by `divisor` (then by a thousand when shown) carries the suffix of key `suffixKey`.
+struct Magnitude {
+    double below;
+    double divisor;
+    const char* suffixKey;
+};
+
+constexpr std::array<Magnitude, 5> MAGNITUDES{{
+    {1e6, 1.0, "K"},
+    {1e9, 1e3, "M"},
+    {1e12, 1e6, "B"},
+    {1e15, 1e9, "Q"},
+    {1e18, 1e12, "S"},
+}};
+
+const std::string NO_TEXT;
+const std::string SUFFIX_SEPARATOR = " ";
+
+// Front = least recently used. A list, so a hit moves its entry without copying any text.
+std::list<ValueStringKey>& Cache() {
+    static std::list<ValueStringKey> cache;
+    return cache;
+}
+
+}  // namespace
+
+ValueStringKey::ValueStringKey(std::string prefixText, int amount, std::string separator, std::string suffix)
+    : prefix(std::move(prefixText)),
+      value(amount),
+      postfix1(std::move(separator)),
+      postfix2(std::move(suffix)),
+      // Single precision on purpose: 999999 thousandths shows as 1000.00, as players have seen it.
+      result(fmt::format("{}{:.2f}{}{}", prefix, static_cast<float>(value) / 1000.0f, postfix1, postfix2)) {}
+
+bool ValueStringKey::Matches(const std::string& otherPrefix, int otherValue, const std::string& otherPostfix1,
+                             const std::string& otherPostfix2) const {
+    return value == otherValue && prefix == otherPrefix && postfix1 == otherPostfix1 && postfix2 == otherPostfix2;
+}
+
+std::string Util::MainResourceToString(double value) { return ResourceToString("$", value); }
+
+std::string Util::AnyResourceToString(double value) { return ResourceToString(NO_TEXT, value); }
+
+std::string Util::ResourceToString(const std::string& prefix, double value) {
+    if (value < 1000) {
+        const double thousandths = std::trunc(value * 1000);
+        if (thousandths >= static_cast<double>(INT_MIN)) {
+            return GetValueString(prefix, static_cast<int>(thousandths), NO_TEXT, NO_TEXT);
+        }
+        // Too negative to hold in thousandths: shown like the largest amounts.
+    } else {
+        for (const Magnitude& magnitude : MAGNITUDES) {
+            if (value < magnitude.below) {
+                return GetValueString(prefix, static_cast<int>(value / magnitude.divisor), SUFFIX_SEPARATOR,
+                                      Localization::GetString(magnitude.suffixKey));
+            }
+        }
+    }
+    return fmt::format("{}", value);
+}
+
+std::string Util::GetValueString(const std::string& prefix, int value, const std::string& postfix1,
+                                 const std::string& postfix2) {
+    std::list<ValueStringKey>& cache = Cache();
+    for (auto entry = cache.begin(); entry != cache.end(); ++entry) {
+        if (entry->Matches(prefix, value, postfix1, postfix2)) {
+            cache.splice(cache.end(), cache, entry);
+            return entry->result;
+        }
+    }
+    if (cache.size() > MaxCache) cache.pop_front();
+    return cache.emplace_back(prefix, value, postfix1, postfix2).result;
+}
+
+std::string Util::TimeToString(float time) {
+    const double seconds = time;
+    int t = 0;
+    if (seconds >= static_cast<double>(INT_MAX)) {
+        t = INT_MAX;
+    } else if (seconds > 0) {
+        t = static_cast<int>(seconds);
+    }
+    const int hours = t / 3600;
+    const int minutes = t / 60 - hours * 60;
+    const int rest = t % 3600 - minutes * 60;
+    if (t < 3600) return fmt::format("{:02}:{:02}", minutes, rest);
+    return fmt::format("{:02}:{:02}:{:02}", hours, minutes, rest);
+}
+
+const std::list<ValueStringKey>& Util::ValueCache() { return Cache(); }
+
+void Util::ClearCache() { Cache().clear(); }
+
+}  // namespace ruvi
