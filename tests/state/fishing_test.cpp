@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "recording_observer.h"
+#include "state/fish_body.h"
+#include "test_world.h"
+
+namespace ruvi::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct TestFish : FishBody {
+    explicit TestFish(const FishConfig& config) {
+        fishConfig = &config;
+        lives = config.lives;
+    }
+};
+
+class FishingTest : public ::testing::Test {
+protected:
+    FishingTest() { Rebuild({}); }
+
+    void Rebuild(const std::function<void(GlobalConfig&)>& edit) {
+        recorder.reset();
+        world = std::make_unique<TestWorld>(edit);
+        recorder = std::make_unique<RecordingObserver>(log);
+        recorder->Attach(world->state);
+        log.clear();
+    }
+
+    PlayerState& State() { return world->state; }
+    const FishConfig& Fish(size_t i) const { return world->config->fishes[i].fishConfig; }
+    const FishConfig& Boss(size_t i) const { return world->config->bossFishes[i].fishConfig; }
+    double SavedMoney() const {
+        return PlayerState::LoadDouble(world->preferences, PlayerState::MAIN_RESOURCE_LOW_NAME,
+                                       PlayerState::MAIN_RESOURCE_HI_NAME);
+    }
+    // Kills a fresh fish of this kind with one hit.
+    void Catch(const FishConfig& kind) {
+        TestFish fish(kind);
+        fish.lives = 1;
+        State().HitFish(fish);
+    }
+
+    Log log;
+    std::unique_ptr<TestWorld> world;
+    std::unique_ptr<RecordingObserver> recorder;
+};
+
+struct CritCase {
+    float critChance;
+    bool isBonusCrit;
+    int bonusCritMult;
+    float draw;
+    bool critical;
+};
+
+TEST_F(FishingTest, CriticalHitsCompareTheDrawWithTheBonusedChance) {
+    const CritCase cases[] = {
+        {0.2f, true, 3, 0.5f, true},    // 0.5 < 0.6
+        {0.2f, false, 3, 0.5f, false},  // the multiplier counts only while the bonus runs
+        {0.0f, true, 3, 0.0f, false},   // no chance, no crit, even at the lowest draw
+        {0.2f, false, 0, 0.19f, true},
+        {0.2f, false, 0, 0.2f, false},  // the draw must be below the threshold
+        {1.0f, false, 0, 1.0f, false},  // the draw includes 1
+    };
+    for (const CritCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "chance " << c.critChance << " draw " << c.draw);
+        Rebuild({});
+        State().critChance = c.critChance;
+        State().isBonusCrit = c.isBonusCrit;
+        State().bonusCritMult = c.bonusCritMult;
+        State().damage = 3;
+        State().critMultiply = 2.5f;
+        world->random.QueueFloat(c.draw);
+        TestFish fish(Fish(4));  // 160 lives: survives either way
+        State().HitFish(fish);
+        EXPECT_DOUBLE_EQ(fish.lives, c.critical ? 160 - 7.5 : 160 - 3);
+        EXPECT_EQ(log, c.critical ? (Log{"crit", "fishDamage 3"}) : (Log{"fishDamage 3"}));
+    }
+}
+
+TEST_F(FishingTest, HitsWearAFishDownAndTheKillPaysOnceAndCounts) {
+    State().damage = 4;
+    TestFish fish(Fish(0));  // 10 lives, the goal of the first wave
+    State().HitFish(fish);
+    EXPECT_DOUBLE_EQ(fish.lives, 6);
+    EXPECT_EQ(log, (Log{"fishDamage 4"}));
+    State().HitFish(fish);
+    State().HitFish(fish);
+    EXPECT_DOUBLE_EQ(fish.lives, 0);  // not -2
+    EXPECT_EQ(log, (Log{"fishDamage 4", "fishDamage 4", "money +1", "goalProgress", "fishDamage 4"}));
+    EXPECT_NEAR(State().mainResource, 1, 1e-6);  // reward 1 x 10 lives x 0.1
+    EXPECT_EQ(State().waveProgress, 1);
+}
+
+TEST_F(FishingTest, FishDamageReportsTheDamageStatNotTheHit) {
+    State().damage = 2;
+    State().gold = true;
+    State().critChance = 1;
+    State().critMultiply = 3;
+    world->random.QueueFloat(0.5f);
+    TestFish fish(Fish(4));
+    State().HitFish(fish);
+    EXPECT_DOUBLE_EQ(fish.lives, 160 - 2 * 5 * 3);  // gold damage, then the crit factor
+    EXPECT_EQ(log, (Log{"crit", "fishDamage 2"}));
+}
+
+TEST_F(FishingTest, CatchesOfOtherKindsPayButDoNotCount) {
+    Catch(Fish(1));
+    EXPECT_EQ(log, (Log{"money +2", "fishDamage 1"}));
+    EXPECT_EQ(State().waveProgress, 0);
+}
+
+TEST_F(FishingTest, TheLastGoalOfAMiddleWaveMovesToTheNextWaveAndSavesIt) {
+    State().isBossSpawned = true;
+    std::vector<int> savedWaveAtCall;
+    recorder->onCall = [&](const std::string&) {
+        savedWaveAtCall.push_back(world->preferences.GetInt("wave", -1));
+    };
+    for (int i = 0; i < 4; ++i) Catch(Fish(0));
+    EXPECT_EQ(State().waveProgress, 4);
+    log.clear();
+    savedWaveAtCall.clear();
+    Catch(Fish(0));
+    EXPECT_EQ(log, (Log{"money +1", "goalProgress", "nextWave", "fishDamage 1"}));
+    // Saved after the goal progress and before the next-wave call.
+    EXPECT_EQ(savedWaveAtCall, (std::vector<int>{-1, -1, 1, 1}));
+    EXPECT_EQ(State().waveNumber, 1);
+    EXPECT_EQ(State().waveProgress, 0);
+    EXPECT_FALSE(State().isBossSpawned);
+    EXPECT_FALSE(State().isLevelComplete);
+}
+
+TEST_F(FishingTest, TheLastGoalOfTheLastWaveCompletesTheLevelAndStays) {
+    Rebuild([](GlobalConfig& c) { c.levels[1].waves[1].goalCount = 5; });
+    State().levelNumber = 1;
+    State().waveNumber = 1;  // the last wave: boss B, goal now 5
+    for (int i = 0; i < 4; ++i) Catch(Boss(1));
+    log.clear();
+    Catch(Boss(1));
+    EXPECT_EQ(log, (Log{"money +100", "levelComplete", "goalProgress", "fishDamage 1"}));
+    EXPECT_TRUE(State().isLevelComplete);
+    EXPECT_EQ(State().waveNumber, 1);
+    EXPECT_EQ(State().waveProgress, 5);
+    EXPECT_FALSE(world->preferences.HasKey("wave"));
+
+    log.clear();
+    Catch(Boss(1));  // a sixth goal catch still pays, and nothing else moves
+    EXPECT_EQ(log, (Log{"money +100", "fishDamage 1"}));
+    EXPECT_EQ(State().waveProgress, 5);
+    EXPECT_EQ(State().waveNumber, 1);
+}
+
+struct RewardCase {
+    const char* name;
+    bool isBonusValue;
+    int bonusValueMult;
+    bool gold;
+    float rewardPerFish;  // 0 = not configured
+    double expected;
+};
+
+TEST_F(FishingTest, AFishPaysItsLivesTimesTheRatesAndBonuses) {
+    const RewardCase cases[] = {
+        {"plain", false, 0, false, 0, 10},
+        {"value bonus and gold", true, 2, true, 0, 100},
+        {"gold pays 5 whatever the gold damage", false, 0, true, 0, 50},
+        {"a stopped bonus keeps no multiplier", false, 3, false, 0, 10},
+        {"remote rate", false, 0, false, 0.5f, 50},
+    };
+    FishConfig fifty;
+    fifty.lives = 50;
+    for (const RewardCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild({});
+        world->settings.Set("gold_damage", 7);
+        if (c.rewardPerFish > 0) world->settings.Set("reward_per_fish", c.rewardPerFish);
+        State().reward = 2;
+        State().isBonusValue = c.isBonusValue;
+        State().bonusValueMult = c.bonusValueMult;
+        State().gold = c.gold;
+        TestFish fish(fifty);
+        State().RewardMainResourceFromFish(fish);
+        // The rate is a float setting taken into double arithmetic: 0.1f is a hair above 0.1.
+        EXPECT_NEAR(State().mainResource, c.expected, 1e-5);
+        EXPECT_EQ(world->settings.ReadCount("reward_per_fish"), 1);
+    }
+}
+
+TEST_F(FishingTest, MoneyIsToldFirstAndSavedAfter) {
+    std::vector<double> savedAtCall;
+    recorder->onCall = [&](const std::string&) { savedAtCall.push_back(SavedMoney()); };
+    State().RewardMainResource(10.5);
+    State().SpendMainResource(14);  // no balance check: the callers do that
+    EXPECT_EQ(log, (Log{"money +10.5", "money -14"}));
+    EXPECT_EQ(savedAtCall, (std::vector<double>{0, 10.5}));
+    EXPECT_DOUBLE_EQ(State().mainResource, -3.5);
+    EXPECT_DOUBLE_EQ(SavedMoney(), -3.5);
+}
+
+TEST_F(FishingTest, PearlsAreToldFirstAndSavedAfter) {
+    std::vector<int> savedAtCall;
+    auto saved = [&] { return world->saveStore.Load("pearlResource.json", "pearlResource", -1); };
+    recorder->onCall = [&](const std::string&) { savedAtCall.push_back(saved()); };
+    State().RewardPearlResource(7);
+    State().SpendPearlResource(9);
+    EXPECT_EQ(log, (Log{"pearls +7", "pearls -9"}));
+    EXPECT_EQ(savedAtCall, (std::vector<int>{-1, 7}));
+    EXPECT_EQ(State().pearlResource, -2);
+    EXPECT_EQ(saved(), -2);
+}
+
+TEST_F(FishingTest, AffordabilityIncludesTheExactAmount) {
+    State().mainResource = 10;
+    State().pearlResource = 5;
+    EXPECT_TRUE(State().HasMainResource(10));
+    EXPECT_FALSE(State().HasMainResource(10.01));
+    EXPECT_TRUE(State().HasPearlResource(5));
+    EXPECT_FALSE(State().HasPearlResource(6));
+}
+
+TEST_F(FishingTest, IncomeOfTimeAndExperienceReadTheirRatesAtEachUse) {
+    State().reward = 2;
+    EXPECT_DOUBLE_EQ(State().GetRewardOfTime(500), 1000);
+    world->settings.Set("reward_per_second", 3);
+    EXPECT_DOUBLE_EQ(State().GetRewardOfTime(500), 3000);
+
+    State().RewardExp(1);
+    world->settings.Set("exp_per_minute", 4);
+    State().RewardExp(2);
+    EXPECT_EQ(State().expNext, 9);
+    EXPECT_EQ(world->saveStore.Load("exp.json", "expNext", -1), 9);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FishingTest, StartLevelClearsTheBossAndTellsTheWaveObservers) {
+    State().isBossSpawned = true;
+    State().StartLevel();
+    EXPECT_FALSE(State().isBossSpawned);
+    EXPECT_EQ(log, (Log{"levelStart"}));
+}
+
+struct NextLevelCase {
+    int level;
+    int best;
+    int expectedBest;
+};
+
+TEST_F(FishingTest, NextLevelResetsTheWavesSavesThenTellsAndStarts) {
+    const NextLevelCase cases[] = {{3, 5, 5}, {5, 5, 6}, {0, 0, 1}};
+    for (const NextLevelCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        Rebuild({});
+        State().levelNumber = c.level;
+        State().bestLevel = c.best;
+        State().waveNumber = 2;
+        State().waveProgress = 1;
+        State().isLevelComplete = true;
+        State().isBossSpawned = true;
+        std::vector<int> savedLevelAtCall;
+        recorder->onCall = [&](const std::string&) {
+            savedLevelAtCall.push_back(world->preferences.GetInt("level", -1));
+        };
+        State().NextLevel();
+        EXPECT_EQ(log, (Log{"nextLevel", "levelStart"}));
+        EXPECT_EQ(savedLevelAtCall, (std::vector<int>{c.level + 1, c.level + 1}));
+        EXPECT_EQ(State().levelNumber, c.level + 1);
+        EXPECT_EQ(State().bestLevel, c.expectedBest);
+        EXPECT_EQ(world->preferences.GetInt("best_level", -1), c.expectedBest);
+        EXPECT_EQ(world->preferences.GetInt("wave", -1), 0);
+        EXPECT_EQ(State().waveNumber, 0);
+        EXPECT_EQ(State().waveProgress, 0);
+        EXPECT_FALSE(State().isLevelComplete);
+        EXPECT_FALSE(State().isBossSpawned);
+    }
+}
+
+TEST_F(FishingTest, FirstReachIsRecordedOnceAndKeepsTheCaptureFlag) {
+    const FishConfig& kind = Fish(2);  // id 2
+    EXPECT_EQ(State().GetFishState(kind), (FishState{0, false, false}));
+    State().DetectFirstReach(kind);
+    EXPECT_EQ(State().GetFishState(kind), (FishState{2, true, false}));
+    EXPECT_EQ(world->preferences.GetInt("fr2", -1), 1);
+    EXPECT_EQ(world->preferences.GetInt("fc2", -1), 0);
+
+    world->preferences.SetInt("fr2", 7);
+    State().DetectFirstReach(kind);  // already reached: not saved again
+    EXPECT_EQ(world->preferences.GetInt("fr2", -1), 7);
+
+    const FishConfig& caught = Fish(3);
+    State().DetectFirstCatch(caught);
+    State().DetectFirstReach(caught);
+    EXPECT_EQ(State().GetFishState(caught), (FishState{3, true, true}));
+    EXPECT_EQ(log, (Log{"reputation 40"}));
+}
+
+TEST_F(FishingTest, FirstCatchSavesRecountsReputationAndTellsOnce) {
+    const FishConfig& kind = Boss(0);  // id 5, reputation 100
+    State().DetectFirstReach(Fish(0));
+    State().reward = 123;  // not recomputed by a capture
+    int savedFlagAtCall = -1;
+    int reputationAtCall = -1;
+    recorder->onCall = [&](const std::string&) {
+        savedFlagAtCall = world->preferences.GetInt("fc5", -1);
+        reputationAtCall = State().reputation;
+    };
+    State().DetectFirstCatch(kind);
+    State().DetectFirstCatch(kind);
+    EXPECT_EQ(log, (Log{"reputation 100"}));
+    EXPECT_EQ(savedFlagAtCall, 1);
+    EXPECT_EQ(reputationAtCall, 100);
+    EXPECT_EQ(State().GetFishState(kind), (FishState{5, false, true}));
+    EXPECT_DOUBLE_EQ(State().reward, 123);
+    EXPECT_EQ(world->preferences.GetInt("fr0", -1), 1);  // every known kind is written
+}
+
+// Calls an action once, on its first fish-damage call.
+struct FishDamageMeddler : IFishDamageObserver {
+    FishDamageMeddler(std::string n, Log& l) : name(std::move(n)), log(l) {}
+    void OnFishDamage(double, FishBody&) override {
+        log.push_back(name);
+        if (action) std::exchange(action, nullptr)();
+    }
+    std::string name;
+    Log& log;
+    std::function<void()> action;
+};
+
+TEST_F(FishingTest, FishDamageObserversMayComeAndGoDuringTheCall) {
+    Log calls;
+    auto self = std::make_unique<FishDamageMeddler>("self", calls);
+    FishDamageMeddler remover("remover", calls), removed("removed", calls), adder("adder", calls),
+        added("added", calls), stays("stays", calls);
+    auto& list = State().fishDamageObservers;
+    list.Add(self.get());
+    list.Add(&remover);
+    list.Add(&removed);
+    list.Add(&adder);
+    list.Add(&stays);
+    // The first one leaves and is gone at once, as a component destroyed in the call would be.
+    self->action = [&] {
+        list.Remove(self.get());
+        self.reset();
+    };
+    remover.action = [&] { list.Remove(&removed); };
+    adder.action = [&] { list.Add(&added); };
+
+    TestFish fish(Fish(4));
+    State().HitFish(fish);
+    EXPECT_EQ(calls, (Log{"self", "remover", "adder", "stays"}));
+    calls.clear();
+    State().HitFish(fish);
+    EXPECT_EQ(calls, (Log{"remover", "adder", "stays", "added"}));
+}
+
+}  // namespace
+}  // namespace ruvi::test
