@@ -1,0 +1,156 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/trackable.h"
+#include "platform/core/transform.h"
+
+namespace ruvi {
+
+class Scene;
+
+// One node of the scene tree: a name, an active flag, a transform, its children in drawing order
+// and its components. Created and freed only by its Scene (Scene::CreateObject / Instantiate /
+// Destroy); keep a Handle<GameObject> to refer to one across frames.
+class GameObject final : public Trackable {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Scene& GetScene() const { return scene_; }
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    // Active itself and every ancestor active (and not being built or destroyed).
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    // Destroy was called; the object goes at the end of the frame.
+    bool IsDestroyed() const { return destroyed_; }
+
+    GameObject* Parent() const { return parent_; }
+    const std::vector<GameObject*>& Children() const { return children_; }
+    // Moves under `parent` (nullptr: the scene root) as its last child. With keepWorldPosition
+    // the world position stays and the local one is recomputed; otherwise the local values stay.
+    // Refused (false, logged) when `parent` is this object or one of its descendants.
+    bool SetParent(GameObject* parent, bool keepWorldPosition = true);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    // Last sibling = drawn over the others (the front); first sibling = behind them.
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // A descendant by a slash-separated path of names ("Panel/Title"); nullptr when missing.
+    GameObject* Find(std::string_view path) const;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    // On this object or its nearest ancestor that has one (active or not).
+    template <class T>
+    T* GetComponentInParent() const;
+    // On this object or a descendant, depth first in child order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class Scene;
+    Component& Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    bool IsAncestorOf(const GameObject& other) const;
+
+    Scene& scene_;
+    std::string name_;
+    Transform transform_{*this};
+    bool activeSelf_ = true;
+    bool constructing_ = false;
+    bool dying_ = false;
+    bool destroyed_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from ruvi::Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+        if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            out.push_back(t);
+            if (firstOnly) return;
+        }
+    }
+    for (const GameObject* child : children_) {
+        child->CollectInChildren(out, includeInactive, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, true);
+    return out.empty() ? nullptr : out.front();
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, false);
+    return out;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+
+}  // namespace ruvi
