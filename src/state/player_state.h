@@ -231,6 +231,10 @@ public:
     void ConnectFacebook();
     void Rate();
     const TutorlConfig& GetTutorial() const;
+    // Lucky-wheel prizes: switch the bonus on for its full time; a running bonus keeps the larger
+    // of its multiplier and `multiplier`. Not saved: the bonuses end with the run.
+    void GrantCritBonus(int multiplier);
+    void GrantValueBonus(int multiplier);
 
     // Persistence.
     void SaveMainResource();
