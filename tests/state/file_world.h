@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/services/in_memory_remote_settings.h"
+#include "platform/services/manual_clock.h"
+#include "platform/stores/file_preference_store.h"
+#include "platform/stores/file_save_store.h"
+#include "scripted_random.h"
+#include "state/player_state.h"
+
+namespace ruvi::test {
+
+// The small world of test_world.h on the real file stores, in a fresh temporary folder that is
+// removed afterwards. Restart() builds new stores and a new state over the same folder, as the
+// next run of the game would; nothing is restored until the test calls RestoreState.
+class FileWorld {
+public:
+    FileWorld();
+    ~FileWorld();
+    FileWorld(const FileWorld&) = delete;
+    FileWorld& operator=(const FileWorld&) = delete;
+
+    void Restart();
+
+    // Plants raw bytes as a file of the data folder.
+    void WriteFile(const std::string& name, const std::string& bytes) const;
+    bool HasFile(const std::string& name) const;
+    // The file on disk parsed as JSON (the test fails on unparsable text).
+    nlohmann::json ReadJson(const std::string& name) const;
+    // Files in the data folder whose name contains `fragment` (".corrupt-" …).
+    int CountFilesContaining(const std::string& fragment) const;
+
+    std::filesystem::path folder;
+    std::unique_ptr<GlobalConfig> config;
+    InMemoryRemoteSettings settings;
+    ScriptedRandom random;
+    ManualClock clock;
+    std::unique_ptr<FileSaveStore> saveStore;
+    std::unique_ptr<FilePreferenceStore> preferences;
+    std::unique_ptr<PlayerState> state;
+};
+
+}  // namespace ruvi::test
