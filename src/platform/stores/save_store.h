@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <type_traits>
+
+#include "platform/stores/json_numbers.h"
 
 namespace ruvi {
 
@@ -17,16 +20,29 @@ public:
     virtual void Set(const std::string& file, const std::string& key, nlohmann::json value) = 0;
 
     // The value converted to T; `defaultValue` when absent or of the wrong type (the store logs
-    // the mismatch, naming file and key).
+    // the mismatch, naming file and key). Top-level numbers are exact: an int key holding 2.5,
+    // true or 2^40 is a wrong type, not a truncated int. A from_json that rejects its input
+    // must throw a nlohmann::json exception.
     template <typename T>
     T Load(const std::string& file, const std::string& key, T defaultValue) {
         auto value = Get(file, key);
         if (!value) return defaultValue;
-        try {
-            return value->template get<T>();
-        } catch (const nlohmann::json::exception& e) {
-            ReportWrongType(file, key, e.what());
-            return defaultValue;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            if (auto n = JsonIntegerAs<T>(*value)) return *n;
+            return WrongType(file, key, "an integer in range", *value, defaultValue);
+        } else if constexpr (std::is_same_v<T, float>) {
+            if (auto n = JsonNumberAsFloat(*value, FloatSource::ANY_NUMBER)) return *n;
+            return WrongType(file, key, "a number in float range", *value, defaultValue);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (auto n = JsonNumberAsDouble(*value)) return static_cast<T>(*n);
+            return WrongType(file, key, "a number", *value, defaultValue);
+        } else {
+            try {
+                return value->template get<T>();
+            } catch (const nlohmann::json::exception& e) {
+                ReportWrongType(file, key, e.what());
+                return defaultValue;
+            }
         }
     }
 
@@ -38,6 +54,15 @@ public:
 protected:
     virtual void ReportWrongType(const std::string& file, const std::string& key,
                                  const std::string& what) = 0;
+
+private:
+    template <typename T>
+    T WrongType(const std::string& file, const std::string& key, const char* expected,
+                const nlohmann::json& found, T defaultValue) {
+        ReportWrongType(
+            file, key, std::string("expected ") + expected + ", found " + DescribeJsonValue(found));
+        return defaultValue;
+    }
 };
 
 }  // namespace ruvi

@@ -1,0 +1,63 @@
+#include "platform/stores/data_folder.h"
+
+#include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace ruvi {
+namespace {
+
+constexpr const char* APP_FOLDER = "ruvi-re-zure";
+
+std::filesystem::path AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return {};
+    std::filesystem::path path{value};
+    return path.is_absolute() ? path : std::filesystem::path{};
+}
+
+std::filesystem::path HomeFolder() {
+    if (auto home = AbsoluteFromEnvironment("HOME"); !home.empty()) return home;
+    // No usable $HOME (a service, a bare container): ask the user database.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir && found->pw_dir[0] == '/') {
+        return found->pw_dir;
+    }
+    throw std::runtime_error(
+        "cannot find the data folder: XDG_DATA_HOME and HOME are unset or relative and the user "
+        "has no home folder; pass --data-dir");
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataFolder() {
+    std::filesystem::path base = AbsoluteFromEnvironment("XDG_DATA_HOME");
+    if (base.empty()) base = HomeFolder() / ".local" / "share";
+    std::filesystem::path folder = base / APP_FOLDER;
+    PrepareDataFolder(folder);
+    return folder;
+}
+
+void PrepareDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw std::runtime_error(fmt::format("cannot create the data folder '{}': {}",
+                                             folder.string(), error.message()));
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        throw std::runtime_error(
+            fmt::format("the data folder '{}' is not a folder", folder.string()));
+    }
+}
+
+}  // namespace ruvi

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+namespace ruvi {
+
+// Where the player's progress lives when no --data-dir is given:
+// $XDG_DATA_HOME/ruvi-re-zure, or ~/.local/share/ruvi-re-zure when XDG_DATA_HOME is unset, empty
+// or relative (the XDG rules ignore relative paths). Created with its parents when missing.
+// Throws std::runtime_error naming the folder and the reason when it cannot be found or made.
+std::filesystem::path DefaultDataFolder();
+
+// Makes sure `folder` (the default one or a --data-dir) exists as a folder, creating it with its
+// parents; throws std::runtime_error naming it and the reason otherwise.
+void PrepareDataFolder(const std::filesystem::path& folder);
+
+}  // namespace ruvi

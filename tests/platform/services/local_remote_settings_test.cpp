@@ -1,0 +1,104 @@
+#include "platform/services/local_remote_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/log_capture.h"
+#include "platform/stores/atomic_file_writer.h"
+#include "platform/temp_folder.h"
+
+namespace ruvi {
+namespace {
+
+using test::LogCapture;
+using test::TempFolder;
+
+class LocalRemoteSettingsTest : public ::testing::Test {
+protected:
+    void WriteSettings(const std::string& text) {
+        WriteFileAtomically(folder / LocalRemoteSettings::FILE_NAME, text);
+    }
+
+    TempFolder folder;
+    LogCapture log;
+};
+
+TEST_F(LocalRemoteSettingsTest, ReadsValuesFromTheDataFolder) {
+    WriteSettings(R"({"max_chests": 0, "boss_time": 12.5, "start_damage": 3, "rate_first": 4})");
+    const auto settings = LocalRemoteSettings::InDataFolder(folder.Path());
+    EXPECT_EQ(settings.GetInt("max_chests", 8), 0);
+    EXPECT_EQ(settings.GetInt("rate_first", 1), 4);
+    EXPECT_FLOAT_EQ(settings.GetFloat("boss_time", 30), 12.5f);
+    // A float setting written as a whole number is still a number.
+    EXPECT_FLOAT_EQ(settings.GetFloat("start_damage", 1), 3.f);
+    EXPECT_EQ(settings.GetInt("NotificationTime2", 48), 48);
+    EXPECT_EQ(log.Count("warning"), 0) << log.Text();
+}
+
+TEST_F(LocalRemoteSettingsTest, MissingFileInTheDataFolderMeansDefaultsQuietly) {
+    const auto settings = LocalRemoteSettings::InDataFolder(folder.Path());
+    EXPECT_EQ(settings.GetInt("jackpot_start", 14), 14);
+    EXPECT_FLOAT_EQ(settings.GetFloat("gold_damage", 5), 5.f);
+    EXPECT_EQ(log.Count("warning"), 0) << log.Text();
+}
+
+TEST_F(LocalRemoteSettingsTest, MissingNamedFileIsWarnedAbout) {
+    const auto settings = LocalRemoteSettings::FromFile(folder / "tuning.json");
+    EXPECT_EQ(settings.GetInt("max_chests", 8), 8);
+    EXPECT_EQ(log.Count("warning"), 1) << log.Text();
+    EXPECT_NE(log.Text().find("tuning.json"), std::string::npos);
+}
+
+TEST_F(LocalRemoteSettingsTest, BrokenFileGivesDefaultsAndNamesFileAndPosition) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"max_chests\": 3,\n \"boss_time\": }", "line 2"},
+        {"{\"max_chests\": 3", "unexpected end of input"},
+        {"[1, 2]", "must be a JSON object, found array"},
+        {"", "line 1, column 1"},
+    };
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(text);
+        LogCapture local;
+        WriteSettings(text);
+        const auto settings = LocalRemoteSettings::InDataFolder(folder.Path());
+        EXPECT_EQ(settings.GetInt("max_chests", 8), 8);
+        EXPECT_EQ(local.Count("warning"), 1) << local.Text();
+        EXPECT_NE(local.Text().find(LocalRemoteSettings::FILE_NAME), std::string::npos);
+        EXPECT_NE(local.Text().find(problem), std::string::npos) << local.Text();
+    }
+    // The operator's file is theirs: it is left where it is.
+    EXPECT_EQ(folder.Names(), std::set<std::string>{LocalRemoteSettings::FILE_NAME});
+}
+
+TEST_F(LocalRemoteSettingsTest, WrongTypesGiveTheDefaultWithOneWarningPerKey) {
+    WriteSettings(R"({"max_chests": 2.5, "exp_per_minute": "3", "rate_second": 3.0,
+                      "jackpot_start": 4294967296, "boss_time": true, "gold_damage": 1e300,
+                      "NetMaxStart": 500})");
+    const auto settings = LocalRemoteSettings::InDataFolder(folder.Path());
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(settings.GetInt("max_chests", 8), 8);
+        EXPECT_EQ(settings.GetInt("exp_per_minute", 1), 1);
+        EXPECT_EQ(settings.GetInt("rate_second", 3), 3);
+        EXPECT_EQ(settings.GetInt("jackpot_start", 14), 14);
+        EXPECT_FLOAT_EQ(settings.GetFloat("boss_time", 30), 30.f);
+        EXPECT_FLOAT_EQ(settings.GetFloat("gold_damage", 5), 5.f);
+        EXPECT_FLOAT_EQ(settings.GetFloat("NetMaxStart", 1000), 500.f);
+    }
+    EXPECT_EQ(log.Count("warning"), 6) << log.Text();
+    for (const char* key : {"max_chests", "exp_per_minute", "rate_second", "jackpot_start",
+                            "boss_time", "gold_damage"}) {
+        EXPECT_EQ(log.Count(std::string("\"") + key + "\""), 1) << key;
+    }
+}
+
+TEST_F(LocalRemoteSettingsTest, AChangedFileTakesEffectAtTheNextRead) {
+    WriteSettings(R"({"max_chests": 3})");
+    const auto settings = LocalRemoteSettings::InDataFolder(folder.Path());
+    EXPECT_EQ(settings.GetInt("max_chests", 8), 3);
+    WriteSettings(R"({"max_chests": 5})");
+    EXPECT_EQ(settings.GetInt("max_chests", 8), 5);
+    std::filesystem::remove(folder / LocalRemoteSettings::FILE_NAME);
+    EXPECT_EQ(settings.GetInt("max_chests", 8), 8);
+}
+
+}  // namespace
+}  // namespace ruvi
