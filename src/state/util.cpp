@@ -3,6 +3,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <iterator>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -31,9 +33,37 @@ constexpr std::array<Magnitude, 5> MAGNITUDES{{
 const std::string NO_TEXT;
 const std::string SUFFIX_SEPARATOR = " ";
 
-// Front = least recently used. A list, so a hit moves its entry without copying any text.
-std::list<ValueStringKey>& Cache() {
-    static std::list<ValueStringKey> cache;
+// `entries`: front = least recently used; a list, so a hit moves its entry without copying any
+// text. `byValue` finds the entries of one amount in thousandths without walking the list; amounts
+// shared by several entries (5000 with "K", with "M", with no suffix) are told apart by Matches.
+struct ValueCacheState {
+    using Entries = std::list<ValueStringKey>;
+    Entries entries;
+    std::unordered_multimap<int, Entries::iterator> byValue;
+
+    Entries::iterator Find(const std::string& prefix, int value, const std::string& postfix1,
+                           const std::string& postfix2) {
+        const auto [first, last] = byValue.equal_range(value);
+        for (auto candidate = first; candidate != last; ++candidate) {
+            if (candidate->second->Matches(prefix, value, postfix1, postfix2)) return candidate->second;
+        }
+        return entries.end();
+    }
+
+    void DropFront() {
+        const auto [first, last] = byValue.equal_range(entries.front().value);
+        for (auto candidate = first; candidate != last; ++candidate) {
+            if (candidate->second == entries.begin()) {
+                byValue.erase(candidate);
+                break;
+            }
+        }
+        entries.pop_front();
+    }
+};
+
+ValueCacheState& Cache() {
+    static ValueCacheState cache;
     return cache;
 }
 
@@ -76,15 +106,16 @@ std::string Util::ResourceToString(const std::string& prefix, double value) {
 
 std::string Util::GetValueString(const std::string& prefix, int value, const std::string& postfix1,
                                  const std::string& postfix2) {
-    std::list<ValueStringKey>& cache = Cache();
-    for (auto entry = cache.begin(); entry != cache.end(); ++entry) {
-        if (entry->Matches(prefix, value, postfix1, postfix2)) {
-            cache.splice(cache.end(), cache, entry);
-            return entry->result;
-        }
+    ValueCacheState& cache = Cache();
+    const auto found = cache.Find(prefix, value, postfix1, postfix2);
+    if (found != cache.entries.end()) {
+        cache.entries.splice(cache.entries.end(), cache.entries, found);  // iterators stay valid
+        return found->result;
     }
-    if (cache.size() > MaxCache) cache.pop_front();
-    return cache.emplace_back(prefix, value, postfix1, postfix2).result;
+    if (cache.entries.size() > MaxCache) cache.DropFront();
+    cache.entries.emplace_back(prefix, value, postfix1, postfix2);
+    cache.byValue.emplace(value, std::prev(cache.entries.end()));
+    return cache.entries.back().result;
 }
 
 std::string Util::TimeToString(float time) {
@@ -102,8 +133,11 @@ std::string Util::TimeToString(float time) {
     return fmt::format("{:02}:{:02}:{:02}", hours, minutes, rest);
 }
 
-const std::list<ValueStringKey>& Util::ValueCache() { return Cache(); }
+const std::list<ValueStringKey>& Util::ValueCache() { return Cache().entries; }
 
-void Util::ClearCache() { Cache().clear(); }
+void Util::ClearCache() {
+    Cache().entries.clear();
+    Cache().byValue.clear();
+}
 
 }  // namespace ruvi

@@ -1,6 +1,8 @@
 #include "state/util.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -123,6 +125,51 @@ TEST_F(UtilTest, CacheDropsTheLeastRecentlyUsed) {
     // The dropped value is built again on demand, and drops the next least recent.
     EXPECT_EQ(Util::GetValueString("", 1, "", ""), "0.00");
     EXPECT_EQ(Util::ValueCache().front().value, 3);
+    EXPECT_EQ(Util::ValueCache().size(), Util::MaxCache + 1);
+}
+
+// Many amounts that share numbers under different prefixes and suffixes, against the plain
+// rule (walk from the front, move a match to the back, drop the front past 200): same texts,
+// same entries in the same order after every call.
+TEST_F(UtilTest, CacheFollowsTheLeastRecentlyUsedRuleWithSharedNumbers) {
+    struct Parts {
+        std::string prefix;
+        int value;
+        std::string postfix1;
+        std::string postfix2;
+        bool operator==(const Parts&) const = default;
+    };
+    const std::string prefixes[] = {"", "$"};
+    const std::string suffixes[] = {"", "K", "M", "тыс."};
+    std::vector<Parts> reference;  // front = least recently used
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const std::string& suffix = suffixes[next(4)];
+        const Parts parts{prefixes[next(2)], static_cast<int>(next(90)) - 10, suffix.empty() ? "" : " ", suffix};
+        const auto found = std::find(reference.begin(), reference.end(), parts);
+        if (found != reference.end()) {
+            reference.erase(found);
+        } else if (reference.size() > Util::MaxCache) {
+            reference.erase(reference.begin());
+        }
+        reference.push_back(parts);
+
+        const ValueStringKey expected(parts.prefix, parts.value, parts.postfix1, parts.postfix2);
+        ASSERT_EQ(Util::GetValueString(parts.prefix, parts.value, parts.postfix1, parts.postfix2), expected.result);
+        ASSERT_EQ(Util::ValueCache().size(), reference.size()) << "step " << step;
+        if (step % 41 == 0 || step > 2950) {
+            size_t i = 0;
+            for (const ValueStringKey& entry : Util::ValueCache()) {
+                const Parts& want = reference[i++];
+                ASSERT_EQ((Parts{entry.prefix, entry.value, entry.postfix1, entry.postfix2}), want) << "step " << step;
+            }
+        }
+    }
+    // 2 prefixes x 90 numbers x 4 suffixes is more than the cache holds: drops did happen.
     EXPECT_EQ(Util::ValueCache().size(), Util::MaxCache + 1);
 }
 
