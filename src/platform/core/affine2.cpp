@@ -15,6 +15,17 @@ Affine2 operator*(const Affine2& m, const Affine2& n) {
             m.b * n.c + m.d * n.d,         m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
 }
 
+Affine2::Parts Affine2::Decompose() const {
+    Parts p;
+    p.translation = {tx, ty};
+    p.mirrored = Determinant() < 0;
+    Vec2 xAxis{a, b};
+    if (p.mirrored) xAxis = xAxis * -1.0f;
+    p.degrees = std::atan2(xAxis.y, xAxis.x) / DEG_TO_RAD;
+    p.scale = {xAxis.Length(), Vec2{c, d}.Length()};
+    return p;
+}
+
 Affine2 Affine2::Inverse() const {
     const float det = Determinant();
     if (std::fabs(det) < 1e-12f) return {};

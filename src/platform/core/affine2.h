@@ -16,6 +16,14 @@ struct Affine2 {
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     float Determinant() const { return a * d - b * c; }
+    // Split into a translation, a turn (degrees), positive scales and a mirroring of x.
+    struct Parts {
+        Vec2 translation;
+        float degrees = 0;
+        Vec2 scale{1, 1};
+        bool mirrored = false;
+    };
+    Parts Decompose() const;
     // The inverse; a degenerate map (zero scale) gives the identity, which is the safe answer.
     Affine2 Inverse() const;
 };

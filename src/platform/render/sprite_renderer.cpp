@@ -1,0 +1,29 @@
+#include "platform/render/sprite_renderer.h"
+
+#include "platform/render/render_target.h"
+
+namespace ruvi {
+
+Vec2 SpriteRenderer::DrawnSize(IRenderTarget* target) const {
+    if (size.x != 0 || size.y != 0) return size;
+    if (target) {
+        if (auto native = target->ArtSize(art)) return *native * (1.0f / ART_PIXELS_PER_UNIT);
+    }
+    return {1, 1};
+}
+
+void SpriteRenderer::Draw(const WorldDrawContext& context) {
+    if (art.empty() || color.a <= 0) return;
+    const ScreenQuad q = ToScreen(context.camera, {0, 0}, DrawnSize(context.target));
+    DrawSprite s;
+    s.art = art;
+    s.centre = q.centre;
+    s.size = q.size;
+    s.degrees = q.degrees;
+    s.flipX = flipX != q.mirrored;
+    s.flipY = flipY;
+    s.tint = color;
+    context.list.Add(std::move(s));
+}
+
+}  // namespace ruvi
