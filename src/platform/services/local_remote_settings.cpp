@@ -1,5 +1,6 @@
 #include "platform/services/local_remote_settings.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <sys/stat.h>
 
@@ -48,7 +49,7 @@ const RemoteSettingsValues& LocalRemoteSettings::Current() const {
 
 void LocalRemoteSettings::Load(const Stamp& stamp) const {
     stamp_ = stamp;
-    const std::string source = "'" + path_.string() + "'";
+    const std::string source = fmt::format("'{}'", path_.string());
     JsonObjectFile file;
     try {
         file = ReadJsonObjectFile(path_);

@@ -48,7 +48,8 @@ void WriteAll(int fd, std::string_view contents, const std::filesystem::path& pa
 }
 
 // Unique per process and write, so two processes never share a temporary file. A crash can
-// leave one behind; it is hidden, never read, and harmless.
+// leave one behind; it is hidden, never read, and harmless. One that carries our own pid can
+// only be such a leftover (pids are reused after a reboot), so it is truncated, not refused.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
     return target.parent_path() /
@@ -56,7 +57,8 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
 }
 
 void WriteAndSync(const std::filesystem::path& temporary, std::string_view contents) {
-    Descriptor file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
+    Descriptor file{
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
     if (file.Get() < 0) Fail(errno, "create", temporary);
     WriteAll(file.Get(), contents, temporary);
     if (::fsync(file.Get()) != 0) Fail(errno, "fsync", temporary);

@@ -5,8 +5,11 @@
 namespace ruvi {
 
 std::string DescribeJsonValue(const nlohmann::json& value) {
+    constexpr std::size_t MAX_TEXT = 60;
     if (value.is_structured()) return value.type_name();
-    return std::string(value.type_name()) + " " + value.dump();
+    std::string text = value.dump();
+    if (text.size() > MAX_TEXT) text = text.substr(0, MAX_TEXT) + "…";
+    return std::string(value.type_name()) + " " + text;
 }
 
 std::optional<double> JsonNumberAsDouble(const nlohmann::json& value) {

@@ -1,5 +1,6 @@
 #include "platform/stores/atomic_file_writer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -34,6 +35,17 @@ TEST(WriteFileAtomically, CreatesAndReplacesLeavingNothingElse) {
     WriteFileAtomically(folder / "a.json", "");
     EXPECT_EQ(folder.Read("a.json"), "");
     EXPECT_EQ(folder.Names(), std::set<std::string>{"a.json"});
+}
+
+TEST(WriteFileAtomically, ALeftoverTemporaryFileWithOurPidDoesNotBlockWrites) {
+    // After a crash and a reboot the game may get the same pid; its old leftovers must not make
+    // the first saves fail. The write counter is small in this process, so these cover it.
+    TempFolder folder;
+    for (int n = 0; n < 1000; ++n) {
+        folder.Write(fmt::format(".a.json.tmp-{}-{}", ::getpid(), n), "stale");
+    }
+    WriteFileAtomically(folder / "a.json", "fresh");
+    EXPECT_EQ(folder.Read("a.json"), "fresh");
 }
 
 TEST(WriteFileAtomically, ReportsPathAndReasonAndLeavesTheOldFile) {
