@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace ruvi {
+
+class IAdMediationListener;
+
+// An ad mediation service with rewarded videos, as the game's ad adapters see it. Loads and
+// showings finish later, through the listener's events.
+class IAdMediation {
+public:
+    virtual ~IAdMediation() = default;
+    // The one receiver of the events; nullptr stops them. Not owned.
+    virtual void SetListener(IAdMediationListener* listener) = 0;
+    virtual void SetHasUserConsent(bool consent) = 0;
+    // Starts fetching a video for `unit`; ignored while one is being fetched or is ready.
+    virtual void LoadRewarded(const std::string& unit) = 0;
+    virtual bool IsRewardedReady() const = 0;
+    // Starts the ready video; false (and OnRewardedDisplayFailed) when it cannot be shown.
+    virtual bool ShowRewarded(const std::string& unit) = 0;
+};
+
+}  // namespace ruvi

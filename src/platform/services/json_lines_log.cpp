@@ -1,0 +1,48 @@
+#include "platform/services/json_lines_log.h"
+
+#include <fcntl.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ruvi {
+
+JsonLinesLog::JsonLinesLog(std::filesystem::path path) : path_(std::move(path)) {}
+
+JsonLinesLog::~JsonLinesLog() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool JsonLinesLog::Open() {
+    if (fd_ >= 0) return true;
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        spdlog::error("cannot open the log '{}': {}", path_.string(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool JsonLinesLog::Append(const nlohmann::ordered_json& line) {
+    if (!Open()) return false;
+    // Replacement instead of an exception: a stray byte in a name must not stop the game.
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text.push_back('\n');
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd_, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            spdlog::error("cannot append to the log '{}': {}", path_.string(), std::strerror(errno));
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace ruvi

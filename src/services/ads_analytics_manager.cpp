@@ -1,0 +1,116 @@
+#include "services/ads_analytics_manager.h"
+
+#include <cassert>
+
+#include "platform/core/scene.h"
+#include "platform/stores/preference_store.h"
+
+namespace ruvi {
+
+void AdsAnalyticsManager::Awake() {
+    if (instance != nullptr && instance != this) {
+        GetScene().Destroy(GetGameObject());
+        return;
+    }
+    instance = this;
+    for (BaseAd* ad : ads) ad->Init();
+    for (IAnalytics* service : analytics) service->Init();
+}
+
+void AdsAnalyticsManager::OnDestroy() {
+    // Only the published facade unpublishes: a duplicate going away leaves the first in place.
+    if (instance == this) instance = nullptr;
+}
+
+void AdsAnalyticsManager::ShowRewarded(RewardedVideoCallback callback, const std::string& placement) {
+    if (!CanShowRewarded()) {
+        LoadRewarded();
+        return;
+    }
+    for (BaseAd* ad : ads) {
+        if (ad->IsLoadedVideo()) {
+            ad->ShowVideo(std::move(callback));
+            break;
+        }
+    }
+    for (IAnalytics* service : analytics) service->ShowRewarded(placement);
+}
+
+bool AdsAnalyticsManager::CanShowRewarded() const {
+    for (BaseAd* ad : ads) {
+        if (ad->IsLoadedVideo()) return true;
+    }
+    return false;
+}
+
+void AdsAnalyticsManager::LoadRewarded() {
+    for (BaseAd* ad : ads) ad->LoadRewarded();
+}
+
+void AdsAnalyticsManager::LoadInterstitial() {
+    for (BaseAd* ad : ads) ad->LoadInterstitial();
+}
+
+void AdsAnalyticsManager::ShowInterstitial() {
+    assert(preferences && "the facade needs the preference store before ShowInterstitial");
+    if (ads.empty() || preferences->GetInt(RATE_COUNT_KEY, 0) == NO_INTERSTITIAL_RATE_COUNT) return;
+    for (BaseAd* ad : ads) {
+        if (ad->IsLoadedInterstitial()) {
+            ad->Showinterstitial();
+            return;
+        }
+    }
+}
+
+bool AdsAnalyticsManager::CanShowInterstitial() const {
+    for (BaseAd* ad : ads) {
+        if (ad->IsLoadedInterstitial()) return true;
+    }
+    return false;
+}
+
+void AdsAnalyticsManager::LoadBanner() {
+    for (BaseAd* ad : ads) ad->LoadBanner();
+}
+
+void AdsAnalyticsManager::ShowBanner() {
+    for (BaseAd* ad : ads) {
+        if (ad->IsLoadedBanner()) {
+            ad->ShowBanner();
+            return;
+        }
+    }
+}
+
+void AdsAnalyticsManager::HideBanner() {
+    for (BaseAd* ad : ads) {
+        if (ad->IsLoadedBanner()) ad->HideBanner();
+    }
+}
+
+void AdsAnalyticsManager::SetGDRP(bool value) {
+    for (BaseAd* ad : ads) ad->SetGDRP(value);
+    for (IAnalytics* service : analytics) service->SetGDRP(value);
+}
+
+void AdsAnalyticsManager::Purchase(const std::string& productId, const std::string& currency, float price) {
+    for (IAnalytics* service : analytics) service->Purchase(productId, currency, price);
+}
+
+void AdsAnalyticsManager::TutorialShown(int id) {
+    for (IAnalytics* service : analytics) service->TutorialShown(id);
+}
+
+void AdsAnalyticsManager::QuestComplete(int id) {
+    for (IAnalytics* service : analytics) service->QuestComplete(id);
+}
+
+void AdsAnalyticsManager::Level(int wave, int level) {
+    for (IAnalytics* service : analytics) service->Level(wave, level);
+}
+
+void AdsAnalyticsManager::Rate(int stars) {
+    for (IAnalytics* service : analytics) service->Rate(stars);
+}
+
+}  // namespace ruvi

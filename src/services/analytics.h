@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace ruvi {
+
+// One analytics service as the facade drives it; every event does nothing unless the service's
+// adapter reports it.
+class IAnalytics {
+public:
+    virtual ~IAnalytics() = default;
+    virtual void Init() {}
+    virtual void SetGDRP(bool /*value*/) {}
+    virtual void ShowInterstitial() {}
+    virtual void ShowRewarded(const std::string& /*placement*/) {}
+    virtual void Purchase(const std::string& /*productId*/, const std::string& /*currency*/, float /*price*/) {}
+    virtual void TutorialShown(int /*id*/) {}
+    virtual void QuestComplete(int /*id*/) {}
+    virtual void Level(int /*wave*/, int /*num*/) {}
+    virtual void Rate(int /*stars*/) {}
+};
+
+}  // namespace ruvi

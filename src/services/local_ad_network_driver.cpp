@@ -1,0 +1,15 @@
+#include "services/local_ad_network_driver.h"
+
+#include <cassert>
+
+#include "platform/core/scene.h"
+#include "platform/services/local_ad_network.h"
+
+namespace ruvi {
+
+void LocalAdNetworkDriver::Update(float /*dt*/) {
+    assert(network && "the driver needs its network before the first frame");
+    network->Advance(GetScene().Time().unscaledDeltaTime);
+}
+
+}  // namespace ruvi
