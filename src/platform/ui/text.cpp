@@ -1,0 +1,144 @@
+#include "platform/ui/text.h"
+
+#include <algorithm>
+
+#include "platform/core/screen_geometry.h"
+#include "platform/ui/rect_transform.h"
+
+namespace ruvi {
+
+namespace {
+
+struct Piece {
+    std::string text;
+    float size;
+    Color color;
+    float x;
+    float width;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0;
+    float height = 0;
+};
+
+int CountCodepoints(std::string_view s) {
+    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+}  // namespace
+
+float FixedTextMeasurer::TextWidth(std::string_view utf8, float size) {
+    return static_cast<float>(CountCodepoints(utf8)) * size * 0.55f;
+}
+
+std::vector<Text::PlacedRun> Text::LayoutIn(ITextMeasurer& measurer, float width, bool wrapLines, Vec2* used) const {
+    std::vector<TextRun> runs;
+    if (richText) {
+        runs = ParseRichText(text_);
+    } else {
+        runs.emplace_back();
+        runs.back().text = text_;
+    }
+    std::vector<Line> lines(1);
+    auto newLine = [&] { lines.emplace_back(); };
+    auto place = [&](std::string_view token, float size, Color c, bool isSpace) {
+        const float w = measurer.TextWidth(token, size);
+        Line* line = &lines.back();
+        if (wrapLines && !isSpace && !line->pieces.empty() && line->width + w > width + 0.01f) {
+            // Trailing spaces do not count at the end of a wrapped line.
+            while (!line->pieces.empty() && line->pieces.back().text.find_first_not_of(' ') == std::string::npos) {
+                line->width -= line->pieces.back().width;
+                line->pieces.pop_back();
+            }
+            newLine();
+            line = &lines.back();
+        }
+        if (isSpace && line->pieces.empty() && lines.size() > 1 && wrapLines) return;  // no leading space after a wrap
+        line->pieces.push_back({std::string(token), size, c, line->width, w});
+        line->width += w;
+        line->height = std::max(line->height, measurer.LineHeight(size) * lineSpacing);
+    };
+    for (const TextRun& run : runs) {
+        const float size = run.size.value_or(fontSize);
+        // A tag sets the colour; the Text's own alpha still fades it.
+        const Color drawn = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * color.a} : color;
+        std::string_view rest = run.text;
+        while (!rest.empty()) {
+            if (rest.front() == '\n') {
+                if (lines.back().height == 0) lines.back().height = measurer.LineHeight(size) * lineSpacing;
+                newLine();
+                rest.remove_prefix(1);
+                continue;
+            }
+            const bool space = rest.front() == ' ';
+            std::size_t n = space ? rest.find_first_not_of(' ') : rest.find_first_of(" \n");
+            if (n == std::string_view::npos) n = rest.size();
+            place(rest.substr(0, n), size, drawn, space);
+            rest.remove_prefix(n);
+        }
+    }
+    if (lines.back().height == 0) lines.back().height = measurer.LineHeight(fontSize) * lineSpacing;
+
+    float total = 0;
+    float widest = 0;
+    for (const Line& l : lines) {
+        total += l.height;
+        widest = std::max(widest, l.width);
+    }
+    if (used) *used = {widest, total};
+    const Vec2 box = Rect().Size();
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    const float top = row == 0 ? 0.0f : row == 1 ? (box.y - total) / 2 : box.y - total;
+    std::vector<PlacedRun> out;
+    float y = top;
+    for (const Line& l : lines) {
+        const float left = column == 0 ? 0.0f : column == 1 ? (box.x - l.width) / 2 : box.x - l.width;
+        for (const Piece& p : l.pieces) {
+            // Pieces of one style side by side become one run.
+            if (!out.empty() && out.back().offset.y == y && out.back().size == p.size && out.back().color == p.color) {
+                out.back().text += p.text;
+                continue;
+            }
+            // Runs sit on a shared baseline: smaller ones move down within the line box.
+            const float drop = l.height - measurer.LineHeight(p.size) * lineSpacing;
+            out.push_back({p.text, {left + p.x, y + drop}, p.size, p.color});
+        }
+        y += l.height;
+    }
+    return out;
+}
+
+std::vector<Text::PlacedRun> Text::Layout(ITextMeasurer& measurer) const {
+    return LayoutIn(measurer, Rect().Size().x, wrap, nullptr);
+}
+
+Vec2 Text::PreferredSize(ITextMeasurer& measurer) const {
+    Vec2 used;
+    LayoutIn(measurer, 0, false, &used);
+    return used;
+}
+
+void Text::Draw(const UiDrawContext& context) {
+    if (text_.empty()) return;
+    const RectTransform& rect = Rect();
+    const Vec2 min = rect.LocalMin();
+    const Vec2 size = rect.Size();
+    const Affine2 world = GetTransform().WorldMatrix();
+    const float scale = world.Decompose().scale.y * context.screen.CanvasScale();
+    // Group alpha and a disabled button's dimming, on top of the colours laid out.
+    const float alpha = color.a > 0 ? DrawnColor(context).a / color.a : 0.0f;
+    for (const PlacedRun& run : Layout(context.measurer)) {
+        const Vec2 canvasTopLeft = world.Apply({min.x + run.offset.x, min.y + size.y - run.offset.y});
+        Color c = run.color;
+        c.a *= alpha;
+        if (c.a <= 0) continue;
+        context.list.Add(DrawText{run.text, context.screen.CanvasToScreen(canvasTopLeft), run.size * scale, c});
+    }
+}
+
+}  // namespace ruvi
