@@ -1,13 +1,42 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <iostream>
+
 #include <CLI/CLI.hpp>
+
+#include "app/app_options.h"
+#include "app/validate_command.h"
 
 namespace ruvi {
 
 int RunCommandLine(int argc, char** argv) {
-    CLI::App app{"Ruvi Re Zure, an idle fishing game"};
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    return RunCommandLine(args, std::cout, std::cerr, argc > 0 ? argv[0] : nullptr);
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const char* argv0) {
+    CLI::App app{"Ruvi Re Zure, an idle fishing game", "ruvi"};
     app.require_subcommand(0, 1);
-    CLI11_PARSE(app, argc, argv);
+    app.fallthrough();  // subcommands inherit it: the shared options may also follow the command
+    AppOptions options;
+    AddGlobalOptions(app, options);
+    const CommandContext context{options, FindDataRoot(DataRootCandidates(ExecutablePath(argv0))), out, err};
+    const std::vector<Command> commands{
+        AddValidateCommand(app, context),
+    };
+
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error, out, err);
+    }
+    for (const Command& command : commands) {
+        if (command.app->parsed()) return command.run();
+    }
+    // Until the game itself runs from here, say what there is.
+    out << app.help();
     return 0;
 }
 

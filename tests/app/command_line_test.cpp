@@ -1,0 +1,177 @@
+#include "app/command_line.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "app/app_paths.h"
+
+namespace ruvi {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SOURCE_DIR = RUVI_SOURCE_DIR;
+
+struct RunResult {
+    int code = 0;
+    std::string out;
+    std::string err;
+};
+
+RunResult RunRuvi(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// A copy of the shipped content and assets in a temporary folder, removed at the end.
+class CopiedData {
+public:
+    CopiedData() {
+        static std::atomic<int> counter{0};
+        root = fs::temp_directory_path() / ("ruvi-app-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(SOURCE_DIR / "content", Content(), fs::copy_options::recursive);
+        fs::copy(SOURCE_DIR / "assets", Assets(), fs::copy_options::recursive);
+    }
+    ~CopiedData() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    fs::path Content() const { return root / "my content"; }  // a blank in the name on purpose
+    fs::path Assets() const { return root / "assets"; }
+
+    void SetInContent(const std::string& file, const std::string& path, const nlohmann::json& value) const {
+        nlohmann::json json;
+        {
+            std::ifstream in(Content() / file);
+            json = nlohmann::json::parse(in);
+        }
+        json[nlohmann::json::json_pointer(path)] = value;
+        std::ofstream(Content() / file) << json.dump(2);
+    }
+
+private:
+    fs::path root;
+};
+
+TEST(ValidateCommand, ShippedContentIsSound) {
+    const RunResult run = RunRuvi({"validate"});
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("content OK: 12 fishes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("localization OK"), std::string::npos) << run.out;
+}
+
+TEST(ValidateCommand, ABrokenCopyFailsWithEveryMessage) {
+    const CopiedData data;
+    data.SetInContent("levels.json", "/levels/2/waves/0/goalFish", 40);
+    data.SetInContent("items.json", "/items/1/id", 0);
+    const RunResult run = RunRuvi({"--content", data.Content().string(), "--assets", data.Assets().string(), "validate"});
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.out.find("levels.json: /levels/2/waves/0/goalFish: fish index 40 is out of range: fishes.json "
+                           "has 12 fishes (0..11)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("items.json: /items/1/id: id 0 is used again (first at /items/0); id must be unique\n"),
+              std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("2 problems found (content: " + data.Content().string()), std::string::npos) << run.out;
+}
+
+TEST(ValidateCommand, TheCopiedFoldersAreTheOnesRead) {
+    const CopiedData data;
+    fs::remove(data.Assets() / "art" / "fish_03.svg");
+    const RunResult run = RunRuvi({"validate", "--assets", data.Assets().string(), "--content", data.Content().string()});
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.out.find("fishes.json: /fishes/2/art: art \"fish_03\" is missing: no file " +
+                           (data.Assets() / "art" / "fish_03.svg").string()), std::string::npos) << run.out;
+
+    const RunResult sound = RunRuvi({"--content", data.Content().string(), "validate"});
+    EXPECT_EQ(sound.code, 0) << sound.out;
+    EXPECT_NE(sound.out.find(data.Content().string()), std::string::npos) << sound.out;
+}
+
+TEST(ValidateCommand, LocalizationProblemsFailItToo) {
+    const CopiedData data;
+    std::ofstream(data.Assets() / "localization.json") << "{\"texts\": [";
+    const RunResult run = RunRuvi({"--assets", data.Assets().string(), "validate"});
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.out.find("localization.json: 1:12: "), std::string::npos) << run.out;
+}
+
+TEST(ValidateCommand, ContentKeysWithoutTextAreReported) {
+    const CopiedData data;
+    data.SetInContent("fishes.json", "/fishes/0/fishName", "fishNobodyTranslated");
+    const RunResult run = RunRuvi({"--content", data.Content().string(), "validate"});
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.out.find("fishes.json: /fishes/0/fishName: text key \"fishNobodyTranslated\" has no en-US text in "
+                           "localization.json\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("has no ru-RU text"), std::string::npos) << run.out;
+}
+
+TEST(CommandLine, WithoutACommandItPrintsWhatThereIs) {
+    const RunResult run = RunRuvi({});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("validate"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("--content"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("--lang"), std::string::npos) << run.out;
+}
+
+TEST(CommandLine, BadInputGetsCliElevensErrorAndCode) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--lang", "de-DE", "validate"}, "de-DE"},
+        {{"--content", "/nonexistent/content", "validate"}, "/nonexistent/content"},
+        {{"validate", "extra"}, "extra"},
+        {{"--content"}, "--content"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunRuvi(c.args);
+        EXPECT_NE(run.code, 0) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("content OK"), std::string::npos) << "nothing ran for " << c.message;
+    }
+}
+
+TEST(CommandLine, AcceptsBothLanguages) {
+    for (const char* lang : {"en-US", "ru-RU"}) {
+        const RunResult run = RunRuvi({"--lang", lang, "validate"});
+        EXPECT_EQ(run.code, 0) << lang << run.err;
+    }
+}
+
+TEST(AppPaths, TheFirstRootWithContentWins) {
+    const CopiedData data;
+    const fs::path empty = fs::temp_directory_path();
+    const fs::path withContent = data.Content().parent_path();
+    fs::rename(data.Content(), withContent / "content");
+    EXPECT_EQ(FindDataRoot({empty / "no-such-root", withContent, SOURCE_DIR}), withContent);
+    EXPECT_EQ(FindDataRoot({empty / "no-such-root", empty / "nor-this"}), empty / "nor-this");
+}
+
+TEST(AppPaths, GivenOptionsWinOverTheRoot) {
+    AppOptions options;
+    options.assetsDir = "relative/assets";
+    const AppPaths paths = ResolvePaths(options, "/opt/ruvi");
+    EXPECT_EQ(paths.contentDir, fs::path("/opt/ruvi/content"));
+    EXPECT_EQ(paths.assetsDir, fs::path("relative/assets"));
+    EXPECT_EQ(paths.LocalizationFile(), fs::path("relative/assets/localization.json"));
+    EXPECT_TRUE(paths.dataDir.empty());
+}
+
+TEST(AppPaths, TheSourceTreeComesFirstAndTheExecutableLast) {
+    const std::vector<fs::path> candidates = DataRootCandidates("/usr/local/bin/ruvi");
+    ASSERT_EQ(candidates.size(), 3u);
+    EXPECT_EQ(candidates.front(), SOURCE_DIR);
+    EXPECT_EQ(candidates.back(), fs::path("/usr/local/bin/../share/ruvi-re-zure"));
+}
+
+}  // namespace
+}  // namespace ruvi
