@@ -18,11 +18,14 @@ JsonLinesLog::~JsonLinesLog() {
 bool JsonLinesLog::Open() {
     if (fd_ >= 0) return true;
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
-        spdlog::error("cannot open the log '{}': {}", path_.string(), std::strerror(errno));
-        return false;
-    }
-    return true;
+    return fd_ >= 0 || Fail("open");
+}
+
+bool JsonLinesLog::Fail(const char* what) {
+    if (!failing_) spdlog::error("cannot {} the log '{}': {}; its lines are lost until it works again", what,
+                                 path_.string(), std::strerror(errno));
+    failing_ = true;
+    return false;
 }
 
 bool JsonLinesLog::Append(const nlohmann::ordered_json& line) {
@@ -36,12 +39,12 @@ bool JsonLinesLog::Append(const nlohmann::ordered_json& line) {
         const ssize_t written = ::write(fd_, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
-            spdlog::error("cannot append to the log '{}': {}", path_.string(), std::strerror(errno));
-            return false;
+            return Fail("append to");
         }
         data += written;
         left -= static_cast<std::size_t>(written);
     }
+    failing_ = false;
     return true;
 }
 

@@ -17,17 +17,20 @@ public:
     JsonLinesLog& operator=(const JsonLinesLog&) = delete;
     ~JsonLinesLog();
 
-    // Writes `line` and a newline. A failure (no folder, disk full) is logged with the file's
-    // name and returns false; the game goes on without the line.
+    // Writes `line` and a newline. A failure (no folder, disk full) returns false and the game
+    // goes on without the line; the log names the file and the reason at the first failure after
+    // a success, not at every event.
     bool Append(const nlohmann::ordered_json& line);
 
     const std::filesystem::path& Path() const { return path_; }
 
 private:
     bool Open();
+    bool Fail(const char* what);
 
     std::filesystem::path path_;
     int fd_ = -1;
+    bool failing_ = false;
 };
 
 }  // namespace ruvi

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log_capture.h"
 #include "platform/temp_folder.h"
 
 namespace ruvi {
@@ -26,10 +27,17 @@ TEST(JsonLinesLogTest, TwoWritersOnOneFileInterleaveWholeLines) {
     EXPECT_EQ(folder.Read("log.jsonl"), "{\"n\":1}\n{\"n\":2}\n{\"n\":3}\n");
 }
 
-TEST(JsonLinesLogTest, UnwritablePlaceFailsWithoutThrowing) {
+TEST(JsonLinesLogTest, UnwritablePlaceFailsWithoutThrowingAndSaysSoOnceUntilItWorks) {
     test::TempFolder folder;
-    JsonLinesLog log(folder / "missing" / "log.jsonl");
+    test::LogCapture capture;
+    JsonLinesLog log(folder / "later" / "log.jsonl");
     EXPECT_FALSE(log.Append({{"n", 1}}));
+    EXPECT_FALSE(log.Append({{"n", 2}}));
+    EXPECT_EQ(capture.Count("cannot open the log"), 1);
+    EXPECT_NE(capture.Text().find("later/log.jsonl"), std::string::npos);
+    std::filesystem::create_directory(folder / "later");
+    EXPECT_TRUE(log.Append({{"n", 3}}));
+    EXPECT_EQ(folder.Read("later/log.jsonl"), "{\"n\":3}\n");
 }
 
 TEST(JsonLinesLogTest, InvalidTextIsReplacedNotThrown) {
