@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 #include "platform/core/scene.h"
 #include "platform/json_lines_reader.h"

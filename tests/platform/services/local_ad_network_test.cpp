@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 
 #include "platform/json_lines_reader.h"
 #include "platform/services/ad_mediation_listener.h"
