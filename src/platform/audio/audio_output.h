@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/pcm_buffer.h"
+
+namespace ruvi {
+
+// Where sounds go: the SDL mixer, or a recorder where there is no audio device. Buffers are
+// shared so the output may keep them for as long as it plays them.
+class IAudioOutput {
+public:
+    virtual ~IAudioOutput() = default;
+    // Plays once at `volume` (0 to 1); several sounds may overlap.
+    virtual void Play(const std::shared_ptr<const PcmBuffer>& sound, float volume) = 0;
+    // Loops the music (replacing any) at `volume`.
+    virtual void PlayMusic(const std::shared_ptr<const PcmBuffer>& music, float volume) = 0;
+    virtual void SetMusicVolume(float volume) = 0;
+    virtual void StopMusic() = 0;
+    // A real device is playing (false: the sounds are only recorded).
+    virtual bool HasDevice() const = 0;
+};
+
+}  // namespace ruvi

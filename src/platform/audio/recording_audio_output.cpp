@@ -1,0 +1,14 @@
+#include "platform/audio/recording_audio_output.h"
+
+namespace ruvi {
+
+void RecordingAudioOutput::Play(const std::shared_ptr<const PcmBuffer>& sound, float volume) {
+    if (sound) played_.push_back({sound->Seconds(), volume, sound->Peak()});
+}
+
+void RecordingAudioOutput::PlayMusic(const std::shared_ptr<const PcmBuffer>& music, float volume) {
+    music_ = music;
+    musicVolume_ = volume;
+}
+
+}  // namespace ruvi

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/audio_output.h"
+
+namespace ruvi {
+
+// The audio output without a device (headless runs, machines without sound): keeps what would
+// have played, so tests and logs can see it.
+class RecordingAudioOutput final : public IAudioOutput {
+public:
+    struct Played {
+        float seconds;
+        float volume;
+        float peak;
+    };
+
+    void Play(const std::shared_ptr<const PcmBuffer>& sound, float volume) override;
+    void PlayMusic(const std::shared_ptr<const PcmBuffer>& music, float volume) override;
+    void SetMusicVolume(float volume) override { musicVolume_ = volume; }
+    void StopMusic() override { music_.reset(); }
+    bool HasDevice() const override { return false; }
+
+    const std::vector<Played>& PlayedSounds() const { return played_; }
+    bool MusicPlaying() const { return music_ != nullptr; }
+    float MusicVolume() const { return musicVolume_; }
+
+private:
+    std::vector<Played> played_;
+    std::shared_ptr<const PcmBuffer> music_;
+    float musicVolume_ = 0;
+};
+
+}  // namespace ruvi
