@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app_options.h"
+#include "app/save_command_line.h"
 #include "app/validate_command.h"
 
 namespace ruvi {
@@ -24,6 +25,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const CommandContext context{options, FindDataRoot(DataRootCandidates(ExecutablePath(argv0))), out, err};
     const std::vector<Command> commands{
         AddValidateCommand(app, context),
+        AddSaveCommands(app, context),
     };
 
     try {

@@ -1,0 +1,247 @@
+#include "app/save_commands.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <fmt/std.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/services/seeded_random_source.h"
+#include "platform/services/system_clock.h"
+#include "platform/services/utc_time.h"
+#include "platform/stores/atomic_file_writer.h"
+#include "platform/stores/data_folder.h"
+#include "platform/stores/in_memory_preference_store.h"
+#include "platform/stores/in_memory_save_store.h"
+#include "platform/stores/json_object_file.h"
+#include "platform/stores/read_file_bytes.h"
+#include "state/player_state.h"
+#include "state/save_json.h"
+
+namespace ruvi {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* EXPORT_FORMAT = "ruvi-save";
+constexpr int EXPORT_VERSION = 1;
+
+std::string JoinProblems(const std::vector<SaveProblem>& problems) {
+    std::vector<std::string> lines;
+    for (const SaveProblem& p : problems) lines.push_back(p.ToString());
+    return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+// The save files of a folder as they are on disk.
+struct SaveFolder {
+    std::map<std::string, json> files;  // readable files by name
+    std::vector<SaveProblem> broken;    // files that are not a JSON object
+};
+
+SaveFolder ReadSaveFolder(const fs::path& folder) {
+    if (!fs::is_directory(folder)) {
+        throw SaveCommandError(fmt::format("there is no save folder at '{}'", folder.string()));
+    }
+    SaveFolder save;
+    for (const std::string& name : SaveFileNames()) {
+        JsonObjectFile file = ReadJsonObjectFile(folder / name);
+        if (file.state == JsonObjectFile::State::LOADED) {
+            save.files.emplace(name, std::move(file.object));
+        } else if (file.state == JsonObjectFile::State::BROKEN) {
+            save.broken.push_back({name, "", "unreadable: " + file.problem});
+        }
+    }
+    return save;
+}
+
+template <typename Map, typename Entry>
+ordered_json ListById(const Map& map, Entry entry) {
+    ordered_json list = ordered_json::array();
+    for (const auto& [config, value] : map) list.push_back(entry(config->id, value));
+    return list;
+}
+
+ordered_json Describe(const PlayerState& s, const IPreferenceStore& prefs) {
+    ordered_json out;
+    out["money"] = {{"value", s.mainResource},
+                    {PlayerState::MAIN_RESOURCE_LOW_NAME, prefs.GetInt(PlayerState::MAIN_RESOURCE_LOW_NAME)},
+                    {PlayerState::MAIN_RESOURCE_HI_NAME, prefs.GetInt(PlayerState::MAIN_RESOURCE_HI_NAME)}};
+    out["pearls"] = s.pearlResource;
+    out["level"] = s.levelNumber;
+    out["bestLevel"] = s.bestLevel;
+    out["wave"] = s.waveNumber;
+    out["upgrades"] = ListById(s.purchasedUpgrades, [](int id, int level) {
+        return ordered_json{{"id", id}, {"level", level}};
+    });
+    out["members"] = ListById(s.membersStates, [](int id, int level) {
+        return ordered_json{{"id", id}, {"level", level}};
+    });
+    out["items"] = ListById(s.itemsStates, [](int id, const ItemState& item) {
+        return ordered_json{{"id", id}, {"level", item.level}, {"count", item.count}};
+    });
+    ordered_json slots = ordered_json::array();
+    for (const ItemConfig* item : s.itemSlots) slots.push_back(item != nullptr ? item->id : -1);
+    out["slots"] = slots;
+    ordered_json chests = ordered_json::array();
+    for (const PlayerChestPtr& chest : s.playerChests) {
+        chests.push_back({{"chestConfigId", chest->chestConfig ? ordered_json(chest->chestConfig->id)
+                                                               : ordered_json(nullptr)},
+                          {"time", chest->time},
+                          {"itemsIds", chest->items}});
+    }
+    out["chests"] = chests;
+    out["quests"] = {{"solved", s.questsSolved}, {"claimed", s.questsClaimed}, {"progress", s.questProgress}};
+    out["exp"] = {{"exp", s.exp}, {"expNext", s.expNext}};
+    out["roulette"] = {{"freeSpins", s.freeSpins}, {"jackpot", s.jackpot}};
+    out["daily"] = {{"day", s.day},
+                    {"dailyDays", s.dailyDays},
+                    {"dailyReward", s.dailyReward},
+                    {"dayCheckTime", FormatUtcTime(s.dayCheckTime)}};
+    out["tutorial"] = ordered_json(json(s.tutorial));
+    out["rated"] = s.isRate;
+    out["facebook"] = {{"connected", s.isFacebookConnected}, {"friends", s.facebookFriends}};
+    return out;
+}
+
+// An export written over a file of the save itself would destroy it.
+void RefuseTargetInsideSave(const fs::path& dataFolder, const fs::path& file) {
+    const fs::path target = fs::weakly_canonical(file);
+    if (target.parent_path() != fs::weakly_canonical(dataFolder)) return;
+    for (const std::string& name : SaveFileNames()) {
+        if (target.filename() == name) {
+            throw SaveCommandError(fmt::format(
+                "refused: '{}' is a file of the save itself; export to another name", file.string()));
+        }
+    }
+}
+
+fs::path MakeBackupFolder(const fs::path& dataFolder, const IClock& clock) {
+    const std::string base = "backup-" + FormatUtcStamp(clock.UtcNow());
+    fs::path backup = dataFolder / base;
+    for (int n = 2; !fs::create_directory(backup); ++n) backup = dataFolder / fmt::format("{}-{}", base, n);
+    return backup;
+}
+
+// The files of an export, checked whole; throws with every problem found.
+std::map<std::string, json> ReadExport(const fs::path& file) {
+    const std::string source = file.filename().string();
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes) throw SaveCommandError(fmt::format("there is no file '{}'", file.string()));
+    json document;
+    try {
+        document = json::parse(*bytes);
+    } catch (const json::parse_error& e) {
+        throw SaveCommandError(std::vector<SaveProblem>{{source, "", "not JSON: " + JsonProblemText(e)}});
+    }
+    std::vector<SaveProblem> problems;
+    if (!document.is_object()) {
+        throw SaveCommandError(std::vector<SaveProblem>{{source, "", "expected a JSON object"}});
+    }
+    if (document.value("format", json()) != EXPORT_FORMAT) {
+        problems.push_back({source, "format", fmt::format("must be \"{}\"", EXPORT_FORMAT)});
+    }
+    if (document.value("version", json()) != EXPORT_VERSION) {
+        problems.push_back({source, "version", fmt::format("must be {}", EXPORT_VERSION)});
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (key != "format" && key != "version" && key != "exportedAt" && key != "files") {
+            problems.push_back({source, key, "not a key of a save export"});
+        }
+    }
+    const auto files = document.find("files");
+    if (files == document.end() || !files->is_object()) {
+        problems.push_back({source, "files", "expected an object of save files by name"});
+        throw SaveCommandError(problems);
+    }
+    std::map<std::string, json> result;
+    for (const auto& [name, object] : files->items()) {
+        auto found = CheckSaveFile(name, object);
+        problems.insert(problems.end(), found.begin(), found.end());
+        result.emplace(name, object);
+    }
+    if (!problems.empty()) throw SaveCommandError(problems);
+    return result;
+}
+
+}  // namespace
+
+SaveCommandError::SaveCommandError(std::vector<SaveProblem> problems)
+    : std::runtime_error(JoinProblems(problems)), problems_(std::move(problems)) {}
+
+void ShowSave(const fs::path& dataFolder, GlobalConfig& config, IRemoteSettings& settings,
+              std::ostream& out) {
+    SaveFolder save = ReadSaveFolder(dataFolder);
+    InMemorySaveStore saveStore;
+    json prefsValues = json::object();
+    for (auto& [name, object] : save.files) {
+        if (name == PREFERENCES_FILE) {
+            prefsValues = std::move(object);
+        } else {
+            saveStore.SetFileJson(name, std::move(object));
+        }
+    }
+    InMemoryPreferenceStore prefs(std::move(prefsValues));
+    // The restore draws nothing and reads no clock; both are there because the state needs them.
+    SeededRandomSource random(0);
+    SystemClock clock;
+    PlayerState state(config, {&saveStore, &prefs, &settings, &random, &clock});
+    state.RestoreState();
+
+    std::vector<SaveProblem> problems = save.broken;
+    for (const auto& report : saveStore.WrongTypeReports()) {
+        problems.push_back({report.file, report.key, report.what + "; the game uses the default"});
+    }
+    for (const std::string& key : prefs.WrongTypeKeys()) {
+        problems.push_back({PREFERENCES_FILE, key, "not of the type the game reads; the game uses the default"});
+    }
+    ordered_json shown;
+    shown["dataFolder"] = dataFolder.string();
+    shown.update(Describe(state, prefs));
+    ordered_json listed = ordered_json::array();
+    for (const SaveProblem& p : problems) listed.push_back(p.ToString());
+    shown["problems"] = listed;
+    out << shown.dump(2) << "\n";
+}
+
+void ExportSave(const fs::path& dataFolder, const fs::path& file, const IClock& clock,
+                std::ostream& out) {
+    SaveFolder save = ReadSaveFolder(dataFolder);
+    RefuseTargetInsideSave(dataFolder, file);
+    std::vector<SaveProblem> problems = save.broken;
+    for (const auto& [name, object] : save.files) {
+        auto found = CheckSaveFile(name, object);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    if (!problems.empty()) throw SaveCommandError(problems);
+    const json document = {{"format", EXPORT_FORMAT},
+                           {"version", EXPORT_VERSION},
+                           {"exportedAt", FormatUtcTime(clock.UtcNow())},
+                           {"files", save.files}};
+    WriteFileAtomically(file, document.dump(2) + "\n");
+    out << fmt::format("exported {} save files from '{}' to '{}'\n", save.files.size(),
+                       dataFolder.string(), file.string());
+}
+
+void ImportSave(const fs::path& dataFolder, const fs::path& file, const IClock& clock,
+                std::ostream& out) {
+    const std::map<std::string, json> files = ReadExport(file);
+    PrepareDataFolder(dataFolder);
+    const fs::path backup = MakeBackupFolder(dataFolder, clock);
+    for (const std::string& name : SaveFileNames()) {
+        if (const auto bytes = ReadFileBytes(dataFolder / name)) WriteFileAtomically(backup / name, *bytes);
+    }
+    for (const auto& [name, object] : files) {
+        WriteFileAtomically(dataFolder / name, object.dump(2) + "\n");
+    }
+    for (const std::string& name : SaveFileNames()) {
+        if (!files.contains(name)) fs::remove(dataFolder / name);
+    }
+    out << fmt::format("imported {} save files into '{}'; the previous save is kept in '{}'\n",
+                       files.size(), dataFolder.string(), backup.string());
+}
+
+}  // namespace ruvi

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "app/save_file_checks.h"
+
+namespace ruvi {
+
+class IClock;
+class IRemoteSettings;
+struct GlobalConfig;
+
+// Why a save command refused to act; nothing in the data folder was changed.
+class SaveCommandError : public std::runtime_error {
+public:
+    explicit SaveCommandError(const std::string& what) : std::runtime_error(what) {}
+    explicit SaveCommandError(std::vector<SaveProblem> problems);
+    const std::vector<SaveProblem>& Problems() const { return problems_; }
+
+private:
+    std::vector<SaveProblem> problems_;
+};
+
+// `ruvi save show`: prints the progress in `dataFolder` as JSON, restored exactly as the game
+// restores it at start. Reads only: the files are loaded into memory and nothing in the folder
+// changes; a broken file or a value of the wrong type is listed under "problems" and counts as
+// its defaults, as in the game.
+void ShowSave(const std::filesystem::path& dataFolder, GlobalConfig& config,
+              IRemoteSettings& settings, std::ostream& out);
+
+// `ruvi save export FILE`: writes every save file and the preferences of `dataFolder` into one
+// JSON file, atomically. Refuses (SaveCommandError) when a file is broken or holds a value the
+// game would not take, since such an export could not be imported.
+void ExportSave(const std::filesystem::path& dataFolder, const std::filesystem::path& file,
+                const IClock& clock, std::ostream& out);
+
+// `ruvi save import FILE`: checks the whole export first (known files only, each value of the
+// type the game reads), keeps the current save in dataFolder/backup-<UTC stamp>/, then writes
+// each file atomically; save files absent from the export are removed, so the save becomes
+// exactly the export. A file that fails a check changes nothing (SaveCommandError lists every
+// problem). The game must not be running meanwhile.
+void ImportSave(const std::filesystem::path& dataFolder, const std::filesystem::path& file,
+                const IClock& clock, std::ostream& out);
+
+}  // namespace ruvi

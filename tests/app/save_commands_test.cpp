@@ -1,0 +1,290 @@
+#include "app/save_commands.h"
+
+#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "platform/services/in_memory_remote_settings.h"
+#include "platform/services/manual_clock.h"
+#include "platform/stores/file_preference_store.h"
+#include "platform/stores/file_save_store.h"
+#include "platform/stores/preference_flush.h"
+#include "platform/services/seeded_random_source.h"
+#include "state/content/content_loader.h"
+#include "state/player_state.h"
+
+namespace ruvi {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+fs::path MakeTemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "ruvi-save-cmd-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every file under `folder` by relative path, with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        files[name] = entry.is_regular_file() ? ReadBytes(entry.path()) : "<folder>";
+    }
+    return files;
+}
+
+class SaveCommandsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ContentLoadResult loaded = LoadContent(RUVI_SOURCE_DIR "/content", RUVI_SOURCE_DIR "/assets");
+        ASSERT_TRUE(loaded.config) << (loaded.problems.empty() ? "" : loaded.problems[0].ToString());
+        config = std::move(loaded.config);
+        ASSERT_FALSE(config->upgrades.empty());
+        ASSERT_FALSE(config->items.empty());
+        ASSERT_GE(config->chests.size(), 1u);
+    }
+    void TearDown() override {
+        for (const fs::path& folder : folders) fs::remove_all(folder);
+    }
+    fs::path NewFolder() { return folders.emplace_back(MakeTemporaryFolder()); }
+
+    // Plays a short run on the real file stores so the folder holds a save the game wrote.
+    fs::path FolderWithAGameSave() {
+        const fs::path folder = NewFolder();
+        FileSaveStore saveStore(folder, clock);
+        FilePreferenceStore prefs(folder, clock);
+        SeededRandomSource random(7);
+        PlayerState state(*config, {&saveStore, &prefs, &settings, &random, &clock});
+        state.RestoreState();
+        state.RewardMainResource(0.1);
+        state.RewardPearlResource(25);
+        state.purchasedUpgrades.Set(&config->upgrades.back(), 3);
+        state.SaveUpgrades();
+        state.AddItem(0);
+        state.EquipItem(&config->items[0], 2);
+        auto chest = std::make_shared<PlayerChest>();
+        chest->chestConfig = &config->chests[0].chestConfig;
+        chest->time = 42.5f;
+        chest->items = {0};
+        state.AddChest(chest, true);
+        state.SaveChests();
+        state.tutorial.Boss = true;
+        state.SaveTutorial();
+        state.dayCheckTime = ManualClock::DEFAULT_START;
+        state.SaveDaily();
+        state.SaveRoulette();
+        state.levelNumber = 1;
+        state.SaveProgress();
+        FlushPreferencesIfDirty(prefs);
+        return folder;
+    }
+
+    json Show(const fs::path& folder) {
+        std::ostringstream out;
+        ShowSave(folder, *config, settings, out);
+        return json::parse(out.str());
+    }
+
+    std::unique_ptr<GlobalConfig> config;
+    InMemoryRemoteSettings settings;
+    ManualClock clock;
+    std::vector<fs::path> folders;
+};
+
+TEST_F(SaveCommandsTest, ShowPrintsTheRestoredStateAndChangesNothing) {
+    const fs::path folder = FolderWithAGameSave();
+    WriteBytes(folder / "exp.json", R"({"exp": 3, "expN)");
+    const auto before = Snapshot(folder);
+    const json shown = Show(folder);
+    EXPECT_EQ(Snapshot(folder), before) << "show only reads";
+
+    EXPECT_EQ(shown["money"]["value"], 0.1);
+    EXPECT_EQ(shown["money"]["mainResource1"], -1717986918) << "the low half of 0.1, bit 31 set";
+    EXPECT_EQ(shown["money"]["mainResource2"], 1069128089);
+    EXPECT_EQ(shown["pearls"], 25);
+    EXPECT_EQ(shown["level"], 1);
+    EXPECT_EQ(shown["wave"], 0);
+    EXPECT_EQ(shown["upgrades"], json::parse(fmt::format(R"([{{"id":{},"level":3}}])", config->upgrades.back().id)));
+    EXPECT_EQ(shown["items"][0]["id"], config->items[0].id);
+    EXPECT_EQ(shown["slots"][2], config->items[0].id);
+    EXPECT_EQ(shown["chests"][0]["time"], 42.5);
+    EXPECT_EQ(shown["chests"][0]["chestConfigId"], config->chests[0].chestConfig.id);
+    EXPECT_EQ(shown["daily"]["dayCheckTime"], "2020-01-01T00:00:00.000000Z");
+    EXPECT_EQ(shown["tutorial"]["Boss"], true);
+    EXPECT_EQ(shown["quests"]["solved"], 0);
+    ASSERT_EQ(shown["problems"].size(), 1u);
+    EXPECT_NE(shown["problems"][0].get<std::string>().find("exp.json: unreadable"), std::string::npos);
+}
+
+TEST_F(SaveCommandsTest, ShowListsValuesOfTheWrongTypeAsTheGameSeesThem) {
+    const fs::path folder = NewFolder();
+    WriteBytes(folder / "quests.json", R"({"questsSolved": "3", "questsClaimed": 0})");
+    WriteBytes(folder / "prefs.json", R"({"wave": 1.5, "level": 2})");
+    const json shown = Show(folder);
+    EXPECT_EQ(shown["quests"]["solved"], 0);
+    EXPECT_EQ(shown["level"], 2);
+    EXPECT_EQ(shown["wave"], 0);
+    ASSERT_EQ(shown["problems"].size(), 2u);
+    EXPECT_NE(shown["problems"].dump().find("questsSolved"), std::string::npos);
+    EXPECT_NE(shown["problems"].dump().find("wave"), std::string::npos);
+}
+
+TEST_F(SaveCommandsTest, ExportThenImportGivesTheSameSave) {
+    const fs::path source = FolderWithAGameSave();
+    const fs::path exported = NewFolder() / "save.json";
+    std::ostringstream out;
+    ExportSave(source, exported, clock, out);
+    const json document = json::parse(ReadBytes(exported));
+    EXPECT_EQ(document["format"], "ruvi-save");
+    EXPECT_TRUE(document["files"].contains("prefs.json"));
+    EXPECT_TRUE(document["files"].contains("tutorial.json"));
+
+    const fs::path target = NewFolder();
+    ImportSave(target, exported, clock, out);
+    for (const std::string& name : SaveFileNames()) {
+        ASSERT_EQ(fs::exists(source / name), fs::exists(target / name)) << name;
+        if (fs::exists(source / name)) {
+            EXPECT_EQ(json::parse(ReadBytes(target / name)), json::parse(ReadBytes(source / name))) << name;
+        }
+    }
+    json shownSource = Show(source);
+    json shownTarget = Show(target);
+    shownSource.erase("dataFolder");
+    shownTarget.erase("dataFolder");
+    EXPECT_EQ(shownTarget, shownSource);
+}
+
+TEST_F(SaveCommandsTest, ImportKeepsTheOldSaveInABackupAndRemovesWhatTheExportLacks) {
+    const fs::path exported = NewFolder() / "save.json";
+    WriteBytes(exported, R"({"format":"ruvi-save","version":1,"files":{
+        "pearlResource.json":{"pearlResource":900},"prefs.json":{"level":4,"Music":0}}})");
+    const fs::path folder = FolderWithAGameSave();
+    const auto before = Snapshot(folder);
+    std::ostringstream out;
+    ImportSave(folder, exported, clock, out);
+
+    const fs::path backup = folder / "backup-20200101T000000Z";
+    ASSERT_TRUE(fs::is_directory(backup)) << out.str();
+    for (const auto& [name, bytes] : before) {
+        EXPECT_EQ(ReadBytes(backup / name), bytes) << name;
+    }
+    EXPECT_EQ(json::parse(ReadBytes(folder / "pearlResource.json"))["pearlResource"], 900);
+    EXPECT_FALSE(fs::exists(folder / "tutorial.json")) << "the save is exactly the export";
+    const json shown = Show(folder);
+    EXPECT_EQ(shown["pearls"], 900);
+    EXPECT_EQ(shown["level"], 4);
+    EXPECT_EQ(shown["tutorial"]["Boss"], false);
+
+    // A second import the same second gets its own backup.
+    ImportSave(folder, exported, clock, out);
+    EXPECT_TRUE(fs::is_directory(folder / "backup-20200101T000000Z-2"));
+}
+
+TEST_F(SaveCommandsTest, ABadImportChangesNothingAndSaysWhy) {
+    const struct {
+        const char* text;
+        const char* says;  // fragments of the reason: file, key, rule
+    } cases[] = {
+        {R"({"format":"ruvi-save","version":1,"files":{"quests.json":{"questsSolved":)", "not JSON"},
+        {R"([1,2])", "expected a JSON object"},
+        {R"({"format":"other","version":1,"files":{}})", "format"},
+        {R"({"format":"ruvi-save","version":2,"files":{}})", "version"},
+        {R"({"format":"ruvi-save","version":1,"files":[]})", "files"},
+        {R"({"format":"ruvi-save","version":1,"files":{"../prefs.json":{}}})", "../prefs.json: refused"},
+        {R"({"format":"ruvi-save","version":1,"files":{"sub/quests.json":{}}})", "sub/quests.json: refused"},
+        {R"({"format":"ruvi-save","version":1,"files":{".prefs.json":{}}})", ".prefs.json: refused"},
+        {R"({"format":"ruvi-save","version":1,"files":{"saves.json":{}}})", "saves.json: not a file of the save"},
+        {R"({"format":"ruvi-save","version":1,"files":{"quests.json":[]}})", "quests.json: expected a JSON object"},
+        {R"({"format":"ruvi-save","version":1,"files":{"quests.json":{"questsSolved":"3"}}})",
+         "quests.json: key \"questsSolved\": expected an integer"},
+        {R"({"format":"ruvi-save","version":1,"files":{"quests.json":{"bonus":1}}})",
+         "quests.json: key \"bonus\": not a key of this file"},
+        {R"({"format":"ruvi-save","version":1,"files":{"upgrades.json":{"upgrades":[{"id":1,"level":"2"}]}}})",
+         "upgrades.json: key \"upgrades\": [0].level"},
+        {R"({"format":"ruvi-save","version":1,"files":{"tutorial.json":{"tutorials":{"Fish":1}}}})",
+         "tutorial.json: key \"tutorials\": Fish"},
+        {R"({"format":"ruvi-save","version":1,"files":{"daily.json":{"dayCheckTime":"today"}}})",
+         "daily.json: key \"dayCheckTime\""},
+        {R"({"format":"ruvi-save","version":1,"files":{"prefs.json":{"level":1.0}}})",
+         "prefs.json: key \"level\": expected an integer"},
+        {R"({"format":"ruvi-save","version":1,"files":{"prefs.json":{"fc3":true}}})", "prefs.json: key \"fc3\""},
+        {R"({"format":"ruvi-save","version":1,"files":{"prefs.json":{"goldTime":5}}})",
+         "prefs.json: key \"goldTime\": expected a float"},
+        {R"({"format":"ruvi-save","version":1,"files":{"prefs.json":{"someday":[1]}}})",
+         "prefs.json: key \"someday\": expected an int, a float or a string"},
+    };
+    const fs::path folder = FolderWithAGameSave();
+    const auto before = Snapshot(folder);
+    const fs::path exported = NewFolder() / "save.json";
+    for (const auto& c : cases) {
+        WriteBytes(exported, c.text);
+        std::ostringstream out;
+        try {
+            ImportSave(folder, exported, clock, out);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const SaveCommandError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Snapshot(folder), before) << c.text;
+    }
+}
+
+TEST_F(SaveCommandsTest, ExportRefusesABrokenSaveAndATargetInsideTheSave) {
+    const fs::path folder = FolderWithAGameSave();
+    const fs::path exported = NewFolder() / "save.json";
+    std::ostringstream out;
+    EXPECT_THROW(ExportSave(folder, folder / "prefs.json", clock, out), SaveCommandError);
+    WriteBytes(folder / "items.json", "{\"items\": [");
+    try {
+        ExportSave(folder, exported, clock, out);
+        ADD_FAILURE() << "exported a broken save";
+    } catch (const SaveCommandError& e) {
+        EXPECT_NE(std::string(e.what()).find("items.json: unreadable"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(exported));
+    const auto before = Snapshot(folder);
+    EXPECT_EQ(before.count("prefs.json"), 1u);
+    EXPECT_NE(before.at("prefs.json").find("mainResource1"), std::string::npos) << "prefs untouched";
+}
+
+TEST_F(SaveCommandsTest, TheCommandLineRunsTheSaveCommands) {
+    const fs::path folder = FolderWithAGameSave();
+    const std::string exported = (NewFolder() / "save.json").string();
+    const std::string dataDir = folder.string();
+    std::ostringstream out;
+    std::ostringstream err;
+    auto run = [&](const std::vector<std::string>& args) {
+        out.str("");
+        err.str("");
+        return RunCommandLine(args, out, err);
+    };
+    EXPECT_EQ(run({"save", "export", exported, "--data-dir", dataDir}), 0) << err.str();
+    EXPECT_TRUE(fs::exists(exported));
+    EXPECT_EQ(run({"--data-dir", dataDir, "save", "show"}), 0) << err.str();
+    EXPECT_EQ(json::parse(out.str())["pearls"], 25) << "stdout holds the JSON alone";
+    EXPECT_EQ(run({"save", "import", exported, "--data-dir", dataDir}), 0) << err.str();
+    EXPECT_NE(out.str().find("backup-"), std::string::npos);
+    EXPECT_EQ(run({"save", "import", exported + ".missing", "--data-dir", dataDir}), 1);
+    EXPECT_NE(err.str().find("nothing was changed"), std::string::npos);
+    EXPECT_NE(run({"save", "export"}), 0) << "FILE is required";
+    EXPECT_NE(run({"save"}), 0) << "a save command is required";
+}
+
+}  // namespace
+}  // namespace ruvi
