@@ -1,0 +1,70 @@
+#include "scene/fish_spawn_system.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/scene.h"
+#include "platform/render/sorting_group.h"
+#include "platform/services/random_source.h"
+#include "scene/fish.h"
+#include "scene/fish_pool.h"
+#include "state/player_state.h"
+
+namespace ruvi {
+
+void FishSpawnSystem::Awake() {
+    assert(playerState && globalConfig && fishPool && random && "the scene builder wires the spawner");
+}
+
+void FishSpawnSystem::Update(float dt) {
+    timer += dt;
+    while (timer > duration) {
+        SpawnFish();
+        timer -= duration;
+    }
+    const WaveConfig& wave = playerState->GetWave();
+    if (wave.isBoss && !playerState->isBossSpawned) {
+        playerState->isBossSpawned = true;
+        playerState->bossCurrentTime = playerState->bossTime;
+        Fish* boss = InstantiateFish(wave.GetGoalFish(*globalConfig));
+        playerState->bossFish = boss;
+        if (boss != nullptr) boss->bossState = playerState;
+    }
+}
+
+void FishSpawnSystem::SpawnFish() {
+    const WaveConfig& wave = playerState->GetLevel(0).waves[playerState->waveNumber];
+    const std::size_t n = std::min(wave.fishes.size(), wave.fishWeights.size());
+    float sum = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += wave.fishWeights[i];
+    const float r = random->Range(0.0f, sum);
+    const FishTemplate* choice = &globalConfig->fishes[0];
+    float total = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        total += wave.fishWeights[i];
+        if (r <= total) {
+            choice = &globalConfig->fishes[static_cast<std::size_t>(wave.fishes[i])];
+            break;
+        }
+    }
+    InstantiateFish(*choice);
+    playerState->DetectFirstReach(choice->fishConfig);
+}
+
+Fish* FishSpawnSystem::InstantiateFish(const FishTemplate& fishTemplate) {
+    Fish* fish = fishPool->Spawn(GetScene(), fishTemplate);
+    if (fish == nullptr) return nullptr;
+    const float x = GetTransform().Position().x;
+    const float y = random->Range(globalConfig->swimingBottomLine, globalConfig->swimingLine);
+    const float z = -3 - random->Range(0.0f, 1.0f);
+    Transform& t = fish->GetTransform();
+    t.SetPosition({x, y, z});
+    t.SetLocalScale(x > 0 ? Vec3{1, 1, 1} : Vec3{-1, 1, 1});
+    GameObject& object = fish->GetGameObject();
+    auto* group = object.GetComponent<SortingGroup>();
+    if (group == nullptr) group = &object.AddComponent<SortingGroup>();
+    group->sortingOrder = 1;
+    return fish;
+}
+
+}  // namespace ruvi

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/core/handle.h"
+#include "scene/fishing_assets.h"
+
+namespace ruvi {
+
+class Busket;
+class Camera;
+class EffectSpawner;
+class FishBusketSystem;
+class FishCatchSystem;
+class FishDirectionSystem;
+class FishSpawnSystem;
+class Fisher;
+class GameObject;
+class IRandomSource;
+class PlayerState;
+class Scene;
+struct GlobalConfig;
+
+// What BuildFishingScene made, for the app and the HUD to wire further.
+struct FishingScene {
+    Handle<Camera> camera;
+    Handle<FishSpawnSystem> leftSpawner;
+    Handle<FishSpawnSystem> rightSpawner;
+    Handle<FishDirectionSystem> steering;
+    Handle<FishBusketSystem> basketPass;
+    Handle<FishCatchSystem> catcher;
+    Handle<Fisher> fisher;
+    Handle<Busket> busket;
+    Handle<EffectSpawner> effects;
+    // The layer of the effects canvas that every effect is made under (canvas units).
+    Handle<GameObject> effectRoot;
+};
+
+// World layout of the fishing scene.
+struct FishingLayout {
+    static constexpr float CAMERA_SIZE = 8.5f;  // half the visible height
+    static constexpr float CAMERA_Y = -1;
+    // How far beyond the view's edge the spawners stand.
+    static constexpr float SPAWN_MARGIN = 1.2f;
+    static constexpr int EFFECTS_CANVAS_ORDER = 100;
+
+    // Half the visible width: the view keeps the canvas's portrait proportions.
+    static float ViewHalfWidth();
+    static float SpawnerX() { return ViewHalfWidth() + SPAWN_MARGIN; }
+};
+
+// Builds the fishing scene into `scene`: the camera over the swimming band and the water line,
+// the fish, boat and chest templates, a spawner beyond each side of the view, the steering and
+// basket passes, the catcher under the finger with its bubbles, trail and puff, the boat with the
+// fisherman and the basket on the water line, and the effect spawner on an overlay canvas.
+// The scene must already have its ContactWorld (and, for sound and the UI check, its sound service
+// and UiSystem). `playerState`, `globalConfig`, `assets` and `random` must outlive the scene. A new
+// scene starts a new run: its boat is replaced by the saved level's boat on the first frame.
+FishingScene BuildFishingScene(Scene& scene, PlayerState& playerState, GlobalConfig& globalConfig,
+                               FishingAssets& assets, IRandomSource& random);
+
+}  // namespace ruvi

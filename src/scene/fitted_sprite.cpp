@@ -1,0 +1,25 @@
+#include "scene/fitted_sprite.h"
+
+#include "platform/render/render_target.h"
+
+namespace ruvi {
+
+void FittedSprite::Draw(const WorldDrawContext& context) {
+    if (art.empty() || color.a <= 0) return;
+    float height = width;
+    if (context.target != nullptr) {
+        if (auto native = context.target->ArtSize(art); native && native->x > 0) height = width * native->y / native->x;
+    }
+    const Vec2 centre{width * (0.5f - pivot.x), height * (0.5f - pivot.y)};
+    const ScreenQuad q = ToScreen(context.camera, centre, {width, height});
+    DrawSprite s;
+    s.art = art;
+    s.centre = q.centre;
+    s.size = q.size;
+    s.degrees = q.degrees;
+    s.flipX = q.mirrored;
+    s.tint = color;
+    context.list.Add(std::move(s));
+}
+
+}  // namespace ruvi
