@@ -26,9 +26,9 @@ fs::path DataFolder(const AppPaths& paths) {
 void Show(const AppPaths& paths, std::ostream& out) {
     ContentLoadResult content = LoadContent(paths.contentDir, paths.assetsDir);
     if (!content.config) {
-        std::string problems;
-        for (const ContentProblem& p : content.problems) problems += "\n" + p.ToString();
-        throw SaveCommandError("the content cannot be loaded, so the save cannot be restored:" + problems);
+        std::string message = "the content cannot be loaded, so the save cannot be restored:";
+        for (const ContentProblem& p : content.problems) message.append("\n").append(p.ToString());
+        throw SaveCommandError(message);
     }
     const fs::path folder = DataFolder(paths);
     LocalRemoteSettings settings = paths.remoteSettings.empty()
