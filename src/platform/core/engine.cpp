@@ -1,0 +1,64 @@
+#include "platform/core/engine.h"
+
+#include "platform/core/device_facts.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_target.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/services/random_source.h"
+
+namespace ruvi {
+
+Engine::Engine(IBackend& backend)
+    : backend_(backend), sound_(backend.Audio()), scene_(std::make_unique<Scene>()) {
+    Scene& scene = *scene_;
+    contacts_.Attach(scene);
+    ui_.Attach(scene);
+    ui_.SetRenderTarget(&backend.Renderer());
+    scene.SetService<NavigationService>(&navigation_);
+    scene.SetService<SoundService>(&sound_);
+    scene.SetService<IRenderTarget>(&backend.Renderer());
+    scene.SetService<ITextMeasurer>(&backend.Renderer());
+    scene.SetService<IRandomSource>(&backend.Random());
+    scene.SetService<IDeviceFacts>(&backend.Device());
+    scene.AddResourceUnloader([&backend] { backend.Renderer().DropUnused(); });
+    scene.Screen().SetWindowSize(backend.Renderer().PixelWidth(), backend.Renderer().PixelHeight());
+}
+
+Engine::~Engine() { scene_.reset(); }
+
+bool Engine::RunFrame() {
+    Scene& scene = *scene_;
+    scene.GetInput().BeginFrame();
+    if (!backend_.PollEvents(scene)) return false;
+    ui_.ProcessPointer();
+    scene.Step(backend_.FrameTime());
+    Draw();
+    return true;
+}
+
+long Engine::Run(double seconds) {
+    long frames = 0;
+    double elapsed = 0;
+    // Sums of float steps fall a hair short of round seconds.
+    while (seconds <= 0 || elapsed < seconds - 1e-6) {
+        if (!RunFrame()) break;
+        elapsed += scene_->Time().unscaledDeltaTime;
+        ++frames;
+    }
+    return frames;
+}
+
+void Engine::Draw() {
+    list_.Clear();
+    IRenderTarget& target = backend_.Renderer();
+    SceneRenderer::BuildWorld(*scene_, &target, list_);
+    ui_.BuildDraw(list_);
+    const Camera* camera = Camera::Main(*scene_);
+    target.Draw(list_, camera ? camera->background : Color::Black(), scene_->Screen().Viewport());
+}
+
+void Engine::Redraw() { Draw(); }
+
+bool Engine::SaveScreenshot(const std::string& path) { return backend_.Renderer().SaveScreenshot(path); }
+
+}  // namespace ruvi

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/audio/recording_audio_output.h"
+#include "platform/core/backend.h"
+#include "platform/headless/scripted_pointer.h"
+#include "platform/sdl/local_device_facts.h"
+#include "platform/sdl/sdl_library.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/services/seeded_random_source.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace ruvi {
+
+struct HeadlessOptions {
+    std::string artDirectory;  // the folder of the *.svg art
+    std::string packageId;
+    int width = 540;
+    int height = 960;
+    float fixedStep = 1.0f / 60.0f;
+    std::uint32_t seed = 1;
+};
+
+// The game without a window: a fixed time step, a seeded random source, a scripted pointer, no
+// sound (it is recorded), and drawing into SDL's offscreen video driver with the software
+// renderer, so screenshots show exactly what a window would. Links are recorded, never opened.
+class HeadlessBackend final : public IBackend {
+public:
+    explicit HeadlessBackend(const HeadlessOptions& options);
+    ~HeadlessBackend() override;
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+    bool PollEvents(Scene& scene) override;
+    float FrameTime() override { return fixedStep_; }
+    IRenderTarget& Renderer() override { return *drawing_; }
+    IAudioOutput& Audio() override { return audio_; }
+    IDeviceFacts& Device() override { return device_; }
+    IRandomSource& Random() override { return random_; }
+
+    ScriptedPointer& Pointer() { return pointer_; }
+    RecordingAudioOutput& Recorder() { return audio_; }
+    LocalDeviceFacts& Facts() { return device_; }
+
+private:
+    bool offscreen_;
+    SdlLibrary library_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawing_;
+    RecordingAudioOutput audio_;
+    LocalDeviceFacts device_;
+    SeededRandomSource random_;
+    ScriptedPointer pointer_;
+    float fixedStep_;
+};
+
+}  // namespace ruvi

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/core/vec.h"
+
+namespace ruvi {
+
+class Scene;
+
+// A pointer driven by a script instead of a hand, for headless runs and tests. Steps run in
+// order at the start of frames: everything up to a Wait happens in one frame, Wait(n) lets n
+// frames pass. Positions are window pixels, or world units through the main camera at the
+// moment the step runs.
+//   pointer.PressWorld({0, -2}).Wait(1).MoveWorld({3, -2}).Wait(1).Release();
+class ScriptedPointer {
+public:
+    ScriptedPointer& Press(Vec2 screen);
+    ScriptedPointer& PressWorld(Vec2 world);
+    ScriptedPointer& Move(Vec2 screen);
+    ScriptedPointer& MoveWorld(Vec2 world);
+    ScriptedPointer& Release();
+    ScriptedPointer& Wait(int frames = 1);
+    // A press at `from`, moves over `frames` frames to `to`, and a release there (world units).
+    ScriptedPointer& SwipeWorld(Vec2 from, Vec2 to, int frames);
+    // A press and a release in the same place one frame apart (window pixels).
+    ScriptedPointer& Tap(Vec2 screen);
+
+    // Runs this frame's steps into the scene's Input.
+    void Apply(Scene& scene);
+    bool Done() const { return steps_.empty(); }
+
+private:
+    enum class Kind { Press, Move, Release, Wait };
+    struct Step {
+        Kind kind;
+        Vec2 position;
+        bool world = false;
+        int frames = 0;
+    };
+    std::deque<Step> steps_;
+    Vec2 last_;
+};
+
+}  // namespace ruvi

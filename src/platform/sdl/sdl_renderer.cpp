@@ -1,0 +1,307 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL2_gfxPrimitives.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <spdlog/spdlog.h>
+
+namespace ruvi {
+
+namespace {
+
+// Textures unused this many frames are dropped (text changes all the time: counters, timers).
+constexpr std::int64_t TEXT_FRAMES_KEPT = 120;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Pixel sizes SVGs are rendered at: steps of about a quarter, so few copies serve every size.
+int SizeStep(float pixels) {
+    int step = 16;
+    while (static_cast<float>(step) < pixels && step < 4096) step = step + std::max(step / 4, 1);
+    return step;
+}
+
+SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+SDL_Rect ToSdlInt(const PixelRect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x));
+    const int y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.width));
+    const int y1 = static_cast<int>(std::ceil(r.y + r.height));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::optional<std::string> fontFile)
+    : renderer_(renderer), artDirectory_(std::move(artDirectory)), fontFile_(std::move(fontFile)) {
+    if (!fontFile_) spdlog::error("no font found through fontconfig (install fonts-dejavu-core); text is not drawn");
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, t] : sprites_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+int SdlRenderer::PixelWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::PixelHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+bool SdlRenderer::IsArtName(const std::string& art) {
+    if (art.empty() || art.size() > 128 || art.find("..") != std::string::npos) return false;
+    return std::all_of(art.begin(), art.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.';
+    });
+}
+
+void SdlRenderer::Forget(const std::string& what) {
+    if (reported_.insert(what).second) spdlog::error("{}", what);
+}
+
+std::optional<Vec2> SdlRenderer::ArtSize(const std::string& art) {
+    auto it = artSizes_.find(art);
+    if (it != artSizes_.end()) return it->second;
+    std::optional<Vec2> size;
+    if (!IsArtName(art)) {
+        Forget(fmt::format("art name \"{}\" is not a plain file name; not loaded", art));
+    } else {
+        const std::string path = artDirectory_ + "/" + art + ".svg";
+        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+            size = Vec2{static_cast<float>(s->w), static_cast<float>(s->h)};
+            SDL_FreeSurface(s);
+        } else {
+            Forget(fmt::format("art \"{}\" could not be loaded from {}: {}", art, path, IMG_GetError()));
+        }
+    }
+    artSizes_[art] = size;
+    return size;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& art, Vec2 drawSize) {
+    const auto native = ArtSize(art);
+    if (!native || native->x <= 0 || native->y <= 0) return nullptr;
+    const float scale = std::max(std::fabs(drawSize.x) / native->x, std::fabs(drawSize.y) / native->y);
+    const int width = SizeStep(native->x * scale);
+    auto key = std::make_pair(art, width);
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) {
+        const std::string path = artDirectory_ + "/" + art + ".svg";
+        CachedTexture t;
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!surface) {
+            Forget(fmt::format("art \"{}\" could not be drawn at {} px: {}", art, width, IMG_GetError()));
+            return nullptr;
+        }
+        t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        t.width = surface->w;
+        t.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (!t.texture) return nullptr;
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        it = sprites_.emplace(key, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+TTF_Font* SdlRenderer::Font(int size) {
+    if (!fontFile_) return nullptr;
+    size = std::clamp(size, 1, 512);
+    auto it = fonts_.find(size);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontFile_->c_str(), size);
+    if (!font) Forget(fmt::format("font {} could not be opened: {}", *fontFile_, TTF_GetError()));
+    fonts_[size] = font;
+    return font;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& text, int size) {
+    auto key = std::make_pair(text, size);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* font = Font(size);
+        if (!font) return nullptr;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surface) return nullptr;
+        CachedTexture t;
+        t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        t.width = surface->w;
+        t.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (!t.texture) return nullptr;
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        it = texts_.emplace(key, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+float SdlRenderer::TextWidth(std::string_view utf8, float size) {
+    const int px = std::max(1, static_cast<int>(std::lround(size)));
+    TTF_Font* font = Font(px);
+    if (!font || utf8.empty()) return static_cast<float>(utf8.size()) * size * 0.5f;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
+    return static_cast<float>(w) * size / static_cast<float>(px);
+}
+
+float SdlRenderer::LineHeight(float size) {
+    const int px = std::max(1, static_cast<int>(std::lround(size)));
+    TTF_Font* font = Font(px);
+    if (!font) return size * 1.2f;
+    return static_cast<float>(TTF_FontLineSkip(font)) * size / static_cast<float>(px);
+}
+
+void SdlRenderer::Render(const DrawList& list, Color background, const PixelRect& viewport) {
+    ++frame_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_FRect view = ToSdl(viewport);
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+    SDL_RenderFillRectF(renderer_, &view);
+    // Nothing is drawn outside the game's viewport; clips narrow it further.
+    std::vector<SDL_Rect> clips{ToSdlInt(viewport)};
+    SDL_RenderSetClipRect(renderer_, &clips.back());
+
+    for (const DrawCommand& command : list.Commands()) {
+        if (const auto* s = std::get_if<DrawSprite>(&command)) {
+            CachedTexture* t = SpriteTexture(s->art, {s->size.x / std::max(s->uvMax.x - s->uvMin.x, 1e-3f),
+                                                      s->size.y / std::max(s->uvMax.y - s->uvMin.y, 1e-3f)});
+            if (!t) continue;
+            const SDL_Rect src{static_cast<int>(std::lround(s->uvMin.x * static_cast<float>(t->width))),
+                               static_cast<int>(std::lround(s->uvMin.y * static_cast<float>(t->height))),
+                               std::max(1, static_cast<int>(std::lround((s->uvMax.x - s->uvMin.x) * static_cast<float>(t->width)))),
+                               std::max(1, static_cast<int>(std::lround((s->uvMax.y - s->uvMin.y) * static_cast<float>(t->height))))};
+            const SDL_FRect dst{s->centre.x - s->size.x / 2, s->centre.y - s->size.y / 2, s->size.x, s->size.y};
+            SDL_SetTextureColorMod(t->texture, Channel(s->tint.r), Channel(s->tint.g), Channel(s->tint.b));
+            SDL_SetTextureAlphaMod(t->texture, Channel(s->tint.a));
+            const int flip = (s->flipX ? SDL_FLIP_HORIZONTAL : 0) | (s->flipY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, -s->degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+        } else if (const auto* c = std::get_if<DrawCircle>(&command)) {
+            const auto x = static_cast<Sint16>(std::lround(c->centre.x));
+            const auto y = static_cast<Sint16>(std::lround(c->centre.y));
+            const auto r = static_cast<Sint16>(std::max(1L, std::lround(c->radius)));
+            const Color k = c->color;
+            filledCircleRGBA(renderer_, x, y, r, Channel(k.r), Channel(k.g), Channel(k.b), Channel(k.a));
+            aacircleRGBA(renderer_, x, y, r, Channel(k.r), Channel(k.g), Channel(k.b), Channel(k.a));
+        } else if (const auto* rr = std::get_if<DrawRoundedRect>(&command)) {
+            const Color k = rr->color;
+            const PixelRect& b = rr->rect;
+            const auto radius = static_cast<Sint16>(std::lround(std::min(rr->radius, std::min(b.width, b.height) / 2)));
+            if (radius <= 0) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, Channel(k.r), Channel(k.g), Channel(k.b), Channel(k.a));
+                const SDL_FRect f = ToSdl(b);
+                SDL_RenderFillRectF(renderer_, &f);
+            } else {
+                roundedBoxRGBA(renderer_, static_cast<Sint16>(std::lround(b.x)), static_cast<Sint16>(std::lround(b.y)),
+                               static_cast<Sint16>(std::lround(b.x + b.width) - 1),
+                               static_cast<Sint16>(std::lround(b.y + b.height) - 1), radius, Channel(k.r),
+                               Channel(k.g), Channel(k.b), Channel(k.a));
+            }
+        } else if (const auto* tri = std::get_if<DrawTriangles>(&command)) {
+            std::vector<SDL_Vertex> vertices;
+            vertices.reserve(tri->vertices.size());
+            for (const DrawVertex& v : tri->vertices) {
+                vertices.push_back({{v.position.x, v.position.y},
+                                    {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                                    {0, 0}});
+            }
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        } else if (const auto* text = std::get_if<DrawText>(&command)) {
+            const int px = std::max(1, static_cast<int>(std::lround(text->pixelSize)));
+            CachedTexture* t = TextTexture(text->utf8, px);
+            if (!t) continue;
+            SDL_SetTextureColorMod(t->texture, Channel(text->color.r), Channel(text->color.g), Channel(text->color.b));
+            SDL_SetTextureAlphaMod(t->texture, Channel(text->color.a));
+            const SDL_FRect dst{text->topLeft.x, text->topLeft.y, static_cast<float>(t->width), static_cast<float>(t->height)};
+            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        } else if (const auto* push = std::get_if<PushClip>(&command)) {
+            SDL_Rect r = ToSdlInt(push->rect);
+            SDL_Rect both{};
+            if (!SDL_IntersectRect(&r, &clips.back(), &both)) both = {0, 0, 0, 0};
+            clips.push_back(both);
+            // An empty clip rectangle would mean "no clip" to SDL; keep one pixel off screen.
+            const SDL_Rect use = both.w > 0 && both.h > 0 ? both : SDL_Rect{-2, -2, 1, 1};
+            SDL_RenderSetClipRect(renderer_, &use);
+        } else if (std::holds_alternative<PopClip>(command)) {
+            if (clips.size() > 1) clips.pop_back();
+            SDL_RenderSetClipRect(renderer_, &clips.back());
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Text that has not been drawn for a while goes; sprites wait for DropUnused.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > TEXT_FRAMES_KEPT) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::Draw(const DrawList& list, Color background, const PixelRect& viewport) {
+    Render(list, background, viewport);
+    SDL_RenderPresent(renderer_);
+    last_ = list;
+    lastBackground_ = background;
+    lastViewport_ = viewport;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    // Draw the last frame again and read it back before it is shown: reading a presented
+    // frame is not reliable on every renderer.
+    Render(last_, lastBackground_, lastViewport_);
+    const int w = PixelWidth();
+    const int h = PixelHeight();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        spdlog::error("screenshot {}: no memory for {}x{} pixels", path, w, h);
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    if (!ok) spdlog::error("screenshot {}: could not read the frame: {}", path, SDL_GetError());
+    if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
+        spdlog::error("screenshot {} could not be written: {}", path, IMG_GetError());
+        ok = false;
+    }
+    SDL_FreeSurface(surface);
+    SDL_RenderPresent(renderer_);
+    return ok;
+}
+
+void SdlRenderer::DropUnused() {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.lastUsed < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace ruvi

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/render/render_target.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace ruvi {
+
+// Draws the draw list with an SDL renderer (the window's, or a software one offscreen).
+// Sprites are the SVGs of the art folder, rendered at the pixel size they are drawn at (rounded
+// up to a few steps, so a sprite stays sharp at any window size) and cached; text is SDL_ttf in
+// the font fontconfig finds, cached per string and size; shapes use SDL2_gfx. The renderer
+// itself stays with its owner.
+class SdlRenderer final : public IRenderTarget {
+public:
+    SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::optional<std::string> fontFile);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    int PixelWidth() const override;
+    int PixelHeight() const override;
+    std::optional<Vec2> ArtSize(const std::string& art) override;
+    void Draw(const DrawList& list, Color background, const PixelRect& viewport) override;
+    bool SaveScreenshot(const std::string& path) override;
+    void DropUnused() override;
+    float TextWidth(std::string_view utf8, float size) override;
+    float LineHeight(float size) override;
+
+    // Art names are plain file names: letters, digits, '_', '-' and '.', no path.
+    static bool IsArtName(const std::string& art);
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::int64_t lastUsed = 0;
+    };
+    void Render(const DrawList& list, Color background, const PixelRect& viewport);
+    CachedTexture* SpriteTexture(const std::string& art, Vec2 drawSize);
+    CachedTexture* TextTexture(const std::string& text, int size);
+    TTF_Font* Font(int size);
+    void Forget(const std::string& what);
+
+    SDL_Renderer* renderer_;
+    std::string artDirectory_;
+    std::optional<std::string> fontFile_;
+    std::map<std::string, std::optional<Vec2>> artSizes_;
+    std::map<std::pair<std::string, int>, CachedTexture> sprites_;
+    std::map<std::pair<std::string, int>, CachedTexture> texts_;
+    std::map<int, TTF_Font*> fonts_;
+    std::set<std::string> reported_;
+    std::int64_t frame_ = 0;
+    DrawList last_;
+    Color lastBackground_;
+    PixelRect lastViewport_;
+};
+
+}  // namespace ruvi
