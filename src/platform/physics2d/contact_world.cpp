@@ -59,7 +59,7 @@ void ContactWorld::Step() {
     }
     // Sort and sweep along x: only boxes whose x ranges meet are tested.
     std::sort(entries.begin(), entries.end(), [](const Entry& p, const Entry& q) { return p.min.x < q.min.x; });
-    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> now;
     std::vector<std::pair<Handle<Collider2D>, Handle<Collider2D>>> begun;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& p = entries[i];
@@ -71,14 +71,15 @@ void ContactWorld::Step() {
             const std::uint64_t idP = p.collider->Id();
             const std::uint64_t idQ = q.collider->Id();
             const std::pair<std::uint64_t, std::uint64_t> key{std::min(idP, idQ), std::max(idP, idQ)};
-            now.insert(key);
-            if (!touching_.contains(key)) {
+            now.push_back(key);
+            if (!std::binary_search(touching_.begin(), touching_.end(), key)) {
                 // Report in id order (the order the colliders were first switched on).
                 if (p.collider->Id() < q.collider->Id()) begun.emplace_back(p.collider, q.collider);
                 else begun.emplace_back(q.collider, p.collider);
             }
         }
     }
+    std::sort(now.begin(), now.end());
     touching_ = std::move(now);
     std::sort(begun.begin(), begun.end(), [](const auto& x, const auto& y) {
         return std::make_pair(x.first->Id(), x.second->Id()) < std::make_pair(y.first->Id(), y.second->Id());

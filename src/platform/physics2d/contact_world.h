@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -45,7 +44,8 @@ private:
 
     std::vector<Collider2D*> colliders_;
     std::unordered_map<std::uint64_t, Vec2> lastCentres_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;
+    // Pairs touching after the last pass, sorted (lower id first in each pair).
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> touching_;
     std::uint64_t nextId_ = 1;
 };
 
