@@ -3,7 +3,10 @@
 namespace ruvi {
 
 void RecordingAudioOutput::Play(const std::shared_ptr<const PcmBuffer>& sound, float volume) {
-    if (sound) played_.push_back({sound->Seconds(), volume, sound->Peak()});
+    if (!sound) return;
+    ++count_;
+    if (played_.size() >= KEPT) played_.erase(played_.begin(), played_.begin() + KEPT / 2);
+    played_.push_back({sound->Seconds(), volume, sound->Peak()});
 }
 
 void RecordingAudioOutput::PlayMusic(const std::shared_ptr<const PcmBuffer>& music, float volume) {

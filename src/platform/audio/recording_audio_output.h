@@ -7,7 +7,7 @@
 namespace ruvi {
 
 // The audio output without a device (headless runs, machines without sound): keeps what would
-// have played, so tests and logs can see it.
+// have played, so tests and logs can see it. Long runs keep only the latest plays.
 class RecordingAudioOutput final : public IAudioOutput {
 public:
     struct Played {
@@ -22,12 +22,16 @@ public:
     void StopMusic() override { music_.reset(); }
     bool HasDevice() const override { return false; }
 
+    // The most recent plays (up to KEPT), oldest first, and how many there were in all.
     const std::vector<Played>& PlayedSounds() const { return played_; }
+    std::size_t PlayCount() const { return count_; }
+    static constexpr std::size_t KEPT = 4096;
     bool MusicPlaying() const { return music_ != nullptr; }
     float MusicVolume() const { return musicVolume_; }
 
 private:
     std::vector<Played> played_;
+    std::size_t count_ = 0;
     std::shared_ptr<const PcmBuffer> music_;
     float musicVolume_ = 0;
 };

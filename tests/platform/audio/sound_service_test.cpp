@@ -57,6 +57,7 @@ TEST(SoundService, VolumesPitchAndMusic) {
     sound.SetSoundOn(false);
     sound.Play("click");
     EXPECT_EQ(out.PlayedSounds().size(), 3u);
+    EXPECT_EQ(out.PlayCount(), 3u);
 
     sound.SetMusicVolume(0.8f);
     sound.PlayMusic();
@@ -64,6 +65,15 @@ TEST(SoundService, VolumesPitchAndMusic) {
     EXPECT_NEAR(out.MusicVolume(), 0.4f, 1e-6f);
     sound.StopMusic();
     EXPECT_FALSE(out.MusicPlaying());
+}
+
+TEST(RecordingAudioOutput, LongRunsKeepTheLatestPlaysAndTheCount) {
+    RecordingAudioOutput out;
+    auto sound = std::make_shared<const PcmBuffer>(SoundSynth::ToPcm(SoundSynth::Tone(440, 0.01f, SoundSynth::Wave::Sine, 1)));
+    for (std::size_t i = 0; i < RecordingAudioOutput::KEPT + 10; ++i) out.Play(sound, static_cast<float>(i));
+    EXPECT_EQ(out.PlayCount(), RecordingAudioOutput::KEPT + 10);
+    EXPECT_LE(out.PlayedSounds().size(), RecordingAudioOutput::KEPT);
+    EXPECT_EQ(out.PlayedSounds().back().volume, static_cast<float>(RecordingAudioOutput::KEPT + 9));
 }
 
 }  // namespace
