@@ -1,0 +1,160 @@
+#include "hud/game_menu_layout.h"
+
+#include "hud/background_templates.h"
+#include "hud/game_menu.h"
+#include "hud/hud_widgets.h"
+#include "hud/shadow_text.h"
+#include "hud/wave_panel.h"
+#include "hud/wave_panel_layout.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_tweens.h"
+#include "state/player_state.h"
+
+namespace ruvi {
+
+namespace {
+
+constexpr Vec2 CENTRE{0.5f, 0.5f};
+constexpr float HEADER_HEIGHT = 312;
+constexpr float COUNTER_HEIGHT = 88;
+constexpr float INFO_TOP = 124;  // the damage and fish-health boxes, from the top
+constexpr Vec2 INFO_SIZE{310, 168};
+constexpr Vec2 BUTTON_SIZE{240, 104};
+constexpr float BUTTON_MARGIN = 44;
+constexpr float FISH_ICON_BOX = 78;
+constexpr Vec2 HEALTH_BAR{220, 38};
+
+void RegisterRewardTemplate(Scene& scene) {
+    scene.RegisterTemplate(FISH_REWARD_TEMPLATE, [](GameObject& root) {
+        auto& rect = root.AddComponent<RectTransform>();
+        rect.SetSizeDelta({460, 96});
+        root.AddComponent<CanvasGroup>().blocksRaycasts = false;
+        ShadowText& label = UiLabel(root, "Label", {CENTRE, {0, 0}, {460, 96}}, 60, TextAlignment::MiddleCenter,
+                                    HudColors::SUN_YELLOW);
+        label.outline = 3;
+    });
+}
+
+// A rounded dark pill with an icon at its left end and a label after it.
+ShadowText& BuildCounter(GameObject& parent, const std::string& name, const UiPlace& place, const std::string& icon,
+                         Color textColor) {
+    Image& back = UiImage(parent, name, place, "", HudColors::BACKING, COUNTER_HEIGHT / 2);
+    UiImage(back.GetGameObject(), "Icon", {{0, 0.5f}, {4, 0}, {80, 80}}, icon);
+    return UiLabel(back.GetGameObject(), "Value", {{0, 0.5f}, {96, 0}, {place.size.x - 110, COUNTER_HEIGHT}}, 50,
+                   TextAlignment::MiddleLeft, textColor);
+}
+
+void BuildHeader(GameObject& root, GameMenu& menu) {
+    Image& header = UiImage(root, "Header", {{0.5f, 1}, {0, 0}, {1080, HEADER_HEIGHT}}, "", HudColors::BACKING);
+    UiImage(header.GetGameObject(), "Edge", {{0.5f, 0}, {0, 0}, {1080, 6}}, "", HudColors::AQUA.WithAlpha(0.7f));
+    menu.mainResourceLabel = &BuildCounter(root, "Money", {{0, 1}, {20, -18}, {430, COUNTER_HEIGHT}}, "icon_money",
+                                           HudColors::GOLD_LIGHT);
+    menu.pearlResourceLabel = &BuildCounter(root, "Pearls", {{1, 1}, {-20, -18}, {330, COUNTER_HEIGHT}},
+                                            "icon_pearl", HudColors::PEARL_LILAC);
+}
+
+void BuildDamage(GameObject& root, GameMenu& menu) {
+    GameObject& box = UiBox(root, "Damage", {{0, 1}, {16, -INFO_TOP}, INFO_SIZE});
+    menu.damageTitle = &UiLabel(box, "Title", {CENTRE, {0, 54}, {INFO_SIZE.x, 40}}, 28, TextAlignment::MiddleCenter,
+                                HudColors::AQUA);
+    UiImage(box, "Icon", {CENTRE, {-110, -14}, {72, 72}}, "icon_damage");
+    menu.damageValue = &UiLabel(box, "Value", {CENTRE, {36, -14}, {220, 64}}, 50, TextAlignment::MiddleCenter);
+}
+
+void BuildFishHealth(GameObject& root, GameMenu& menu) {
+    GameObject& box = UiBox(root, "FishHealth", {{1, 1}, {-16, -INFO_TOP}, INFO_SIZE});
+    menu.fishTitle = &UiLabel(box, "Title", {CENTRE, {0, 54}, {INFO_SIZE.x, 40}}, 28, TextAlignment::MiddleCenter);
+    Image& icon = UiImage(box, "Icon", {CENTRE, {-116, -14}, {FISH_ICON_BOX, FISH_ICON_BOX}}, "icon_health");
+    menu.fishIcon = &icon;
+    menu.fishIconBox = FISH_ICON_BOX;
+
+    Image& frame = UiImage(box, "Bar", {CENTRE, {40, -14}, HEALTH_BAR}, "bar_frame");
+    const Vec2 inner{HEALTH_BAR.x * 384.0f / 400.0f, HEALTH_BAR.y * 32.0f / 48.0f};
+    Image& left = UiImage(frame.GetGameObject(), "Fill", {CENTRE, {0, 0}, inner}, "bar_fill");
+    left.fillMethod = Image::FillMethod::Horizontal;
+    Image& lost = UiImage(frame.GetGameObject(), "Lost", {CENTRE, {0, 0}, inner}, "", HudColors::CRIMSON_DARK,
+                          inner.y / 2);
+    lost.fillMethod = Image::FillMethod::Horizontal;
+    lost.fillAmount = 0;
+    // Mirrored, so the lives lost grow from the right end.
+    lost.GetTransform().SetLocalScale({-1, 1, 1});
+    menu.fishHealthFill = &left;
+    menu.fishHealthFill2 = &lost;
+    menu.fishHealth = &UiLabel(frame.GetGameObject(), "Lives", {CENTRE, {0, 0}, HEALTH_BAR}, 26,
+                               TextAlignment::MiddleCenter);
+}
+
+// A button container: an optional glow behind, the pill with its icon, the attention mark.
+struct MainButton {
+    GameObject* root;
+    GameObject* glow;
+    GameObject* indicator;
+};
+
+MainButton BuildButton(GameObject& parent, const std::string& name, const UiPlace& place, const std::string& art,
+                       const std::string& icon, bool withGlow) {
+    GameObject& root = UiBox(parent, name, place);
+    GameObject* glow = nullptr;
+    if (withGlow) {
+        Image& light = UiImage(root, "Glow", {CENTRE, {0, 0}, {place.size.x + 44, place.size.y + 44}}, "",
+                               HudColors::SUN_YELLOW.WithAlpha(0.6f), (place.size.y + 44) / 2);
+        TweenFade(parent.GetScene().Tweens(), light, 0.15f, 0.8f).SetLoops(-1, true);
+        glow = &light.GetGameObject();
+    }
+    Image& face = UiImage(root, "Face", {CENTRE, {0, 0}, place.size}, art);
+    face.raycastTarget = true;
+    // What the buttons open comes with their screens; until then a tap does nothing.
+    face.GetGameObject().AddComponent<Button>();
+    UiImage(face.GetGameObject(), "Icon", {CENTRE, {0, 2}, {86, 86}}, icon);
+    GameObject& indicator = UiIndicator(root, "Indicator");
+    return {&root, glow, &indicator};
+}
+
+void BuildButtons(GameObject& root, GameMenu& menu) {
+    const float y = BUTTON_MARGIN;
+    const MainButton map =
+        BuildButton(root, "MapButton", {{0, 0}, {BUTTON_MARGIN, y}, BUTTON_SIZE}, "button_blue", "icon_map", true);
+    const MainButton upgrade = BuildButton(root, "UpgradeButton", {{0.5f, 0}, {0, y}, BUTTON_SIZE}, "button_green",
+                                           "icon_upgrade", false);
+    const MainButton ankor = BuildButton(root, "AnkorButton", {{1, 0}, {-BUTTON_MARGIN, y}, BUTTON_SIZE},
+                                         "button_orange", "icon_settings", false);
+    menu.mapButton = map.root;
+    menu.mapGlow = map.glow;
+    menu.mapIndicator = map.indicator;
+    menu.upgradeButton = upgrade.root;
+    menu.upgradeIndicator = upgrade.indicator;
+    menu.ankorButton = ankor.root;
+    menu.ankorIndicator = ankor.indicator;
+}
+
+}  // namespace
+
+Hud BuildGameMenu(GameObject& canvas, PlayerState& playerState, const HudStartup& startup) {
+    Scene& scene = canvas.GetScene();
+    RegisterRewardTemplate(scene);
+    RegisterBackgroundTemplates(scene, *playerState.globalConfig);
+    Hud hud;
+    scene.CreateObject("Hud", &canvas, [&](GameObject& root) {
+        root.AddComponent<RectTransform>().Stretch();
+        auto& menu = root.AddComponent<GameMenu>();
+        menu.playerState = &playerState;
+        menu.langs = startup.langs;
+        menu.langsName = startup.langsName;
+        menu.systemLanguage = startup.systemLanguage;
+        menu.langOverride = startup.langOverride;
+        menu.fishRewardPrefab = FISH_REWARD_TEMPLATE;
+        hud.menu = &menu;
+        BuildHeader(root, menu);
+        hud.wavePanel = &BuildWavePanel(root, {{0.5f, 1}, {0, -112}, {720, 196}}, playerState);
+        BuildDamage(root, menu);
+        BuildFishHealth(root, menu);
+        BuildButtons(root, menu);
+    });
+    return hud;
+}
+
+}  // namespace ruvi

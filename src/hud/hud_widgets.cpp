@@ -1,0 +1,57 @@
+#include "hud/hud_widgets.h"
+
+#include "hud/shadow_text.h"
+#include "platform/core/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace ruvi {
+
+namespace {
+
+constexpr float INDICATOR_SIZE = 46;
+
+}  // namespace
+
+GameObject& UiBox(GameObject& parent, const std::string& name, const UiPlace& place) {
+    return parent.GetScene().CreateObject(name, &parent, [&place](GameObject& object) {
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchor(place.anchor);
+        rect.SetPivot(place.anchor);
+        rect.SetSizeDelta(place.size);
+        rect.SetAnchoredPosition(place.position);
+    });
+}
+
+Image& UiImage(GameObject& parent, const std::string& name, const UiPlace& place, const std::string& sprite,
+               Color color, float cornerRadius) {
+    GameObject& object = UiBox(parent, name, place);
+    auto& image = object.AddComponent<Image>();
+    image.sprite = sprite;
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    image.raycastTarget = false;
+    return image;
+}
+
+ShadowText& UiLabel(GameObject& parent, const std::string& name, const UiPlace& place, float fontSize,
+                    TextAlignment alignment, Color color) {
+    GameObject& object = UiBox(parent, name, place);
+    auto& label = object.AddComponent<ShadowText>();
+    label.fontSize = fontSize;
+    label.alignment = alignment;
+    label.color = color;
+    label.wrap = false;
+    return label;
+}
+
+GameObject& UiIndicator(GameObject& parent, const std::string& name) {
+    Image& dot = UiImage(parent, name, {{1, 1}, {8, 8}, {INDICATOR_SIZE, INDICATOR_SIZE}}, "", HudColors::CORAL_RED,
+                         INDICATOR_SIZE / 2);
+    UiLabel(dot.GetGameObject(), "Mark", {{0.5f, 0.5f}, {0, 0}, {INDICATOR_SIZE, INDICATOR_SIZE}}, 34,
+            TextAlignment::MiddleCenter)
+        .SetText("!");
+    return dot.GetGameObject();
+}
+
+}  // namespace ruvi

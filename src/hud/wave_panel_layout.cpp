@@ -1,0 +1,110 @@
+#include "hud/wave_panel_layout.h"
+
+#include <string>
+
+#include "hud/shadow_text.h"
+#include "hud/wave_item.h"
+#include "hud/wave_panel.h"
+#include "localization/ui/auto_localizator.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace ruvi {
+
+namespace {
+
+constexpr float ROW_HEIGHT = 136;
+constexpr float BADGE_SIZE = 124;
+constexpr float BADGE_ICON_BOX = 72;
+constexpr Vec2 BAR_SIZE{280, 34};
+constexpr float RESTART_SIZE = 100;
+constexpr Vec2 CENTRE{0.5f, 0.5f};
+
+WaveItem& BuildBadge(GameObject& row, int slot) {
+    GameObject& badge = UiBox(row, "Wave" + std::to_string(slot), {CENTRE, {0, 0}, {BADGE_SIZE, BADGE_SIZE}});
+    badge.AddComponent<CanvasGroup>().blocksRaycasts = false;
+    auto& item = badge.AddComponent<WaveItem>();
+    UiImage(badge, "Badge", {CENTRE, {0, 0}, {BADGE_SIZE, BADGE_SIZE}}, "badge");
+    Image& icon = UiImage(badge, "FishIcon", {CENTRE, {0, 8}, {BADGE_ICON_BOX, BADGE_ICON_BOX}}, "");
+    icon.color = Color::White();
+    ShadowText& number = UiLabel(badge, "Number", {CENTRE, {0, -44}, {BADGE_SIZE, 44}}, 36,
+                                 TextAlignment::MiddleCenter, HudColors::GOLD_LIGHT);
+    item.waveNumber = &number;
+    item.fishIcon = &icon;
+    item.iconBox = BADGE_ICON_BOX;
+    return item;
+}
+
+// A bar of two fills: what is left from the left, what is gone from the right.
+void BuildBar(GameObject& parent, WavePanel& panel) {
+    Image& frame = UiImage(parent, "BossProgress", {{0.5f, 0}, {0, 4}, BAR_SIZE}, "bar_frame");
+    const Vec2 inner{BAR_SIZE.x * 384.0f / 400.0f, BAR_SIZE.y * 32.0f / 48.0f};
+    Image& left = UiImage(frame.GetGameObject(), "Fill1", {CENTRE, {0, 0}, inner}, "bar_fill");
+    left.fillMethod = Image::FillMethod::Horizontal;
+    Image& gone = UiImage(frame.GetGameObject(), "Fill2", {CENTRE, {0, 0}, inner}, "", HudColors::CRIMSON_DARK,
+                          inner.y / 2);
+    gone.fillMethod = Image::FillMethod::Horizontal;
+    gone.fillAmount = 0;
+    // Mirrored, so the lost part grows from the right end.
+    gone.GetTransform().SetLocalScale({-1, 1, 1});
+    ShadowText& timer = UiLabel(frame.GetGameObject(), "BossTimer", {CENTRE, {0, 0}, BAR_SIZE}, 28,
+                                TextAlignment::MiddleCenter);
+    panel.bossProgress = &frame.GetGameObject();
+    panel.bossProgressFill1 = &left;
+    panel.bossProgressFill2 = &gone;
+    panel.bossTimer = &timer.GetGameObject();
+    panel.bossProgressTimerLabel = &timer;
+}
+
+void BuildBossDisplay(GameObject& root, GameObject& row, WavePanel& panel) {
+    GameObject& boss = UiBox(row, "BossWave", {CENTRE, {0, 0}, {BADGE_SIZE, BADGE_SIZE}});
+    UiImage(boss, "Badge", {CENTRE, {0, 0}, {BADGE_SIZE + 16, BADGE_SIZE + 16}}, "badge_boss");
+    UiImage(boss, "Icon", {CENTRE, {0, 4}, {76, 76}}, "icon_boss");
+    panel.bossWave = &boss;
+
+    BuildBar(root, panel);
+    // The object's name is its text key.
+    ShadowText& gone = UiLabel(root, "bossGone", {{0.5f, 0}, {0, 2}, {420, 40}}, 32, TextAlignment::MiddleCenter,
+                               HudColors::CORAL_RED);
+    gone.GetGameObject().AddComponent<AutoLocalizator>();
+    panel.bossGone = &gone.GetGameObject();
+
+    Image& restart = UiImage(row, "BossRestart", {CENTRE, {WavePanel::SLOT_STEP, 0}, {RESTART_SIZE, RESTART_SIZE}},
+                             "", Color::Rgb(0xFF, 0x8C, 0x42), RESTART_SIZE / 2);
+    restart.raycastTarget = true;
+    UiImage(restart.GetGameObject(), "Icon", {CENTRE, {0, 0}, {70, 70}}, "icon_restart");
+    Handle<WavePanel> target = &panel;
+    restart.GetGameObject().AddComponent<Button>().AddListener([target] {
+        if (WavePanel* p = target.Get()) p->RestartBossWave();
+    });
+    panel.bossRestart = &restart.GetGameObject();
+}
+
+}  // namespace
+
+WavePanel& BuildWavePanel(GameObject& parent, const UiPlace& place, PlayerState& playerState) {
+    WavePanel* made = nullptr;
+    parent.GetScene().CreateObject("WavePanel", &parent, [&](GameObject& root) {
+        auto& rect = root.AddComponent<RectTransform>();
+        rect.SetAnchor(place.anchor);
+        rect.SetPivot(place.anchor);
+        rect.SetSizeDelta(place.size);
+        rect.SetAnchoredPosition(place.position);
+        auto& panel = root.AddComponent<WavePanel>();
+        panel.playerState = &playerState;
+        made = &panel;
+
+        GameObject& row = UiBox(root, "Badges", {{0.5f, 1}, {0, 0}, {place.size.x, ROW_HEIGHT}});
+        // The current badge is drawn over its neighbours.
+        for (int slot : {3, 0, 2, 1}) panel.waves[static_cast<size_t>(slot)] = &BuildBadge(row, slot);
+        ShadowText& goal = UiLabel(root, "Goal", {{0.5f, 0}, {0, 0}, {300, 46}}, 38, TextAlignment::MiddleCenter);
+        panel.goal = &goal;
+        BuildBossDisplay(root, row, panel);
+    });
+    return *made;
+}
+
+}  // namespace ruvi
