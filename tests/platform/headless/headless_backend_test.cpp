@@ -4,6 +4,10 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace ruvi {
 namespace {
@@ -70,6 +74,40 @@ TEST_F(Headless, SoundsAreRecordedAndLinksCheckedButNeverOpened) {
     EXPECT_FALSE(device.OpenUrl("file:///etc/passwd"));
     EXPECT_FALSE(device.OpenUrl("https://x.test/\"; rm -rf ~"));
     EXPECT_EQ(backend.Facts().OpenedUrls().size(), 1u);
+}
+
+// Writes what happens in a frame, in order.
+class FrameLog : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void Update(float) override { log->push_back("update"); }
+    Routine Tick() {
+        for (;;) {
+            co_await WaitFrame{};
+            log->push_back("routine");
+        }
+    }
+    void Start() override { StartRoutine(Tick()); }
+};
+
+TEST_F(Headless, OneFrameRunsClicksUpdatesRoutinesTweensContactsAndHooksInOrder) {
+    std::vector<std::string> log;
+    GameObject& canvas = scene.CreateObject("Canvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>(); });
+    GameObject& button = scene.CreateObject("button", &canvas);
+    button.AddComponent<RectTransform>().Stretch();
+    button.AddComponent<Image>();
+    button.AddComponent<Button>().AddListener([&] { log.push_back("click"); });
+    scene.CreateObject("logger").AddComponent<FrameLog>().log = &log;
+    scene.AddPhysicsStep([&] { log.push_back("contacts"); });
+    scene.AddEndOfFrameHook([&] { log.push_back("flush"); });
+    engine.RunFrame();
+    log.clear();
+    scene.Tweens().DelayedCall(0, [&] { log.push_back("tween"); });
+    backend.Pointer().Press({270, 480}).Release();
+    engine.RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"click", "update", "routine", "tween", "contacts", "flush"}));
 }
 
 TEST(OpenableUrl, OnlyPlainWebAndStoreLinks) {

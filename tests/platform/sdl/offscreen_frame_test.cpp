@@ -8,11 +8,14 @@
 #include "platform/core/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/render/camera.h"
+#include "platform/render/shape_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 
 namespace ruvi {
@@ -176,6 +179,65 @@ TEST_F(OffscreenFrame, ArtSizesNamesAndTextMetrics) {
     EXPECT_GT(target.TextWidth("Рыбка", 40), target.TextWidth("Ры", 40));
     EXPECT_GT(target.LineHeight(40), 40.0f);
     EXPECT_FALSE(engine.SaveScreenshot((dir / "missing" / "x.png").string()));
+}
+
+// Shapes, trails, mirrored and turned sprites and a clipped scroll view, in a scene of their own.
+TEST(OffscreenShapes, CirclesTrailsTurnedSpritesAndClipping) {
+    HeadlessBackend backend{HeadlessOptions{TEST_ART, "com.ruvi.test", 540, 960, 1.0f / 60, 7}};
+    Engine engine{backend};
+    Scene& scene = engine.GetScene();
+    scene.CreateObject("Main Camera").AddComponent<Camera>().background = Color::Black();
+
+    // A yellow disc of 1 unit at world (2, 3): window (462, 192), radius 48.
+    GameObject& bubble = scene.CreateObject("bubble");
+    bubble.GetTransform().SetPosition({2, 3, 0});
+    bubble.AddComponent<ShapeRenderer>().color = Color::Rgb(250, 230, 40);
+
+    // A mirrored sprite half turned: the picture is symmetric, so it stays where it is.
+    GameObject& turned = scene.CreateObject("turned");
+    turned.GetTransform().SetPosition({-2, 3, 0});
+    turned.GetTransform().SetLocalScale({-1, 1, 1});
+    turned.GetTransform().SetLocalRotation(45);
+    auto& sprite = turned.AddComponent<SpriteRenderer>();
+    sprite.art = "marker";
+    sprite.size = {1, 1};
+
+    // A trail drawn left to right along y = 0 (window y 480).
+    GameObject& mover = scene.CreateObject("mover");
+    auto& trail = mover.AddComponent<TrailRenderer>();
+    trail.time = 10;
+    trail.startWidth = trail.endWidth = 0.4f;
+    trail.color = Color::Rgb(40, 220, 250);
+    for (int i = 0; i <= 10; ++i) {
+        mover.GetTransform().SetPosition({-2.5f + 0.5f * static_cast<float>(i), 0, 0});
+        engine.RunFrame();
+    }
+
+    // A scroll view over canvas y -700..-300 whose content reaches far below it: nothing of the
+    // content may show under the view (window y 830 and further).
+    GameObject& canvas = scene.CreateObject("Canvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>(); });
+    GameObject& view = scene.CreateObject("view", &canvas);
+    view.AddComponent<RectTransform>().SetSizeDelta({600, 400});
+    view.GetComponent<RectTransform>()->SetAnchoredPosition({0, -500});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = scene.CreateObject("content", &view);
+    content.AddComponent<RectTransform>().SetSizeDelta({600, 1600});
+    content.AddComponent<Image>().color = Color::Rgb(200, 40, 200);
+    scroll.content = content.GetComponent<RectTransform>();
+    scroll.SetNormalizedPosition({0, 1});
+    engine.RunFrame();
+
+    const std::string path = (std::filesystem::temp_directory_path() / "ruvi_offscreen_shapes.png").string();
+    ASSERT_TRUE(engine.SaveScreenshot(path));
+    Picture png(path);
+    ASSERT_TRUE(png.Ok());
+    EXPECT_TRUE(Near(png.At(462, 192), {250, 230, 40}));
+    EXPECT_TRUE(Near(png.At(462 + 60, 192), {0, 0, 0}));
+    EXPECT_TRUE(Whitish(png.At(78, 192)));
+    EXPECT_TRUE(Reddish(png.At(78 + 30, 192 + 30))) << "the disc around the middle";
+    EXPECT_GT(png.Count(100, 470, 400, 490, [](Rgb c) { return c.b > 180 && c.g > 150 && c.r < 120; }), 1000);
+    EXPECT_TRUE(Near(png.At(270, 780), {200, 40, 200})) << "content inside the view";
+    EXPECT_EQ(png.Count(100, 840, 440, 950, [](Rgb c) { return c.r > 100; }), 0) << "content cut below the view";
 }
 
 }  // namespace
