@@ -25,6 +25,8 @@ void RegisterFishTemplate(Scene& scene, const FishTemplate& fishTemplate, FishSe
         collider.radius = kind->colliderRadius;
         root.AddComponent<SortingGroup>();
         root.GetScene().CreateObject("Art", &root, [kind](GameObject& art) {
+            // The art faces right; a template faces left, towards where fish from the right swim.
+            art.GetTransform().SetLocalScale({-1, 1, 1});
             auto& sprite = art.AddComponent<FittedSprite>();
             sprite.art = kind->art;
             sprite.width = kind->size;
