@@ -51,12 +51,10 @@ void SoundService::PlayMusic(const std::string& name) {
         spdlog::warn("no music named \"{}\"", name);
         return;
     }
-    music_ = name;
     output_.PlayMusic(it->second, musicVolume_ * master_);
 }
 
 void SoundService::StopMusic() {
-    music_.clear();
     output_.StopMusic();
 }
 

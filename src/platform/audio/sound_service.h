@@ -47,7 +47,6 @@ private:
     float master_ = 1;
     float musicVolume_ = 0.5f;
     bool soundOn_ = true;
-    std::string music_;
 };
 
 }  // namespace ruvi

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 
 #include "platform/core/routine.h"
 #include "platform/core/trackable.h"
@@ -69,7 +68,6 @@ private:
     friend class ContactWorld;
 
     GameObject* owner_ = nullptr;
-    std::uint64_t creationIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledNotified_ = false;

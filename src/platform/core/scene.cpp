@@ -151,7 +151,6 @@ void Scene::AddPhysicsStep(std::function<void()> step) { physicsSteps_.push_back
 void Scene::AddEndOfFrameHook(std::function<void()> hook) { endOfFrameHooks_.push_back(std::move(hook)); }
 
 void Scene::Attached(Component& component) {
-    component.creationIndex_ = nextCreationIndex_++;
     updateOrder_.push_back(&component);
     GameObject& owner = *component.owner_;
     if (!owner.ActiveInHierarchy()) return;

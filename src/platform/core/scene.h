@@ -140,7 +140,6 @@ private:
     Input input_;
     ScreenGeometry screen_;
     FrameTime time_;
-    std::uint64_t nextCreationIndex_ = 1;
     bool paused_ = false;
     bool flushing_ = false;
 };

@@ -71,7 +71,7 @@ bool SdlRenderer::IsArtName(const std::string& art) {
     });
 }
 
-void SdlRenderer::Forget(const std::string& what) {
+void SdlRenderer::ReportOnce(const std::string& what) {
     if (reported_.insert(what).second) spdlog::error("{}", what);
 }
 
@@ -80,14 +80,14 @@ std::optional<Vec2> SdlRenderer::ArtSize(const std::string& art) {
     if (it != artSizes_.end()) return it->second;
     std::optional<Vec2> size;
     if (!IsArtName(art)) {
-        Forget(fmt::format("art name \"{}\" is not a plain file name; not loaded", art));
+        ReportOnce(fmt::format("art name \"{}\" is not a plain file name; not loaded", art));
     } else {
         const std::string path = artDirectory_ + "/" + art + ".svg";
         if (SDL_Surface* s = IMG_Load(path.c_str())) {
             size = Vec2{static_cast<float>(s->w), static_cast<float>(s->h)};
             SDL_FreeSurface(s);
         } else {
-            Forget(fmt::format("art \"{}\" could not be loaded from {}: {}", art, path, IMG_GetError()));
+            ReportOnce(fmt::format("art \"{}\" could not be loaded from {}: {}", art, path, IMG_GetError()));
         }
     }
     artSizes_[art] = size;
@@ -108,7 +108,7 @@ SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& art, V
         SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
         if (rw) SDL_RWclose(rw);
         if (!surface) {
-            Forget(fmt::format("art \"{}\" could not be drawn at {} px: {}", art, width, IMG_GetError()));
+            ReportOnce(fmt::format("art \"{}\" could not be drawn at {} px: {}", art, width, IMG_GetError()));
             return nullptr;
         }
         t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -129,7 +129,7 @@ TTF_Font* SdlRenderer::Font(int size) {
     auto it = fonts_.find(size);
     if (it != fonts_.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(fontFile_->c_str(), size);
-    if (!font) Forget(fmt::format("font {} could not be opened: {}", *fontFile_, TTF_GetError()));
+    if (!font) ReportOnce(fmt::format("font {} could not be opened: {}", *fontFile_, TTF_GetError()));
     fonts_[size] = font;
     return font;
 }

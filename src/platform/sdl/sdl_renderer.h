@@ -50,7 +50,8 @@ private:
     CachedTexture* SpriteTexture(const std::string& art, Vec2 drawSize);
     CachedTexture* TextTexture(const std::string& text, int size);
     TTF_Font* Font(int size);
-    void Forget(const std::string& what);
+    // Logs a problem the first time it happens; a missing picture would fill the log each frame.
+    void ReportOnce(const std::string& what);
 
     SDL_Renderer* renderer_;
     std::string artDirectory_;
