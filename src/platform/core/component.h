@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/core/routine.h"
 #include "platform/core/trackable.h"
 
