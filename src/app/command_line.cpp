@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app_options.h"
+#include "app/play_command.h"
 #include "app/save_command_line.h"
 #include "app/validate_command.h"
 
@@ -22,6 +23,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     app.fallthrough();  // subcommands inherit it: the shared options may also follow the command
     AppOptions options;
     AddGlobalOptions(app, options);
+    PlayOptions play;
+    AddPlayOptions(app, play);
     const CommandContext context{options, FindDataRoot(DataRootCandidates(ExecutablePath(argv0))), out, err};
     const std::vector<Command> commands{
         AddValidateCommand(app, context),
@@ -37,9 +40,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     for (const Command& command : commands) {
         if (command.app->parsed()) return command.run();
     }
-    // Until the game itself runs from here, say what there is.
-    out << app.help();
-    return 0;
+    return RunPlay(context, play);
 }
 
 }  // namespace ruvi

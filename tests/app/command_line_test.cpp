@@ -113,12 +113,13 @@ TEST(ValidateCommand, ContentKeysWithoutTextAreReported) {
     EXPECT_NE(run.out.find("has no ru-RU text"), std::string::npos) << run.out;
 }
 
-TEST(CommandLine, WithoutACommandItPrintsWhatThereIs) {
-    const RunResult run = RunRuvi({});
+TEST(CommandLine, HelpListsTheCommandsAndOptions) {
+    const RunResult run = RunRuvi({"--help"});
     EXPECT_EQ(run.code, 0);
-    EXPECT_NE(run.out.find("validate"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("--content"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("--lang"), std::string::npos) << run.out;
+    for (const char* word : {"validate", "save", "--content", "--lang", "--headless", "--autoplay",
+                             "--seed", "--screenshot"}) {
+        EXPECT_NE(run.out.find(word), std::string::npos) << word << "\n" << run.out;
+    }
 }
 
 TEST(CommandLine, BadInputGetsCliElevensErrorAndCode) {

@@ -1,0 +1,126 @@
+#include "app/game_session.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "hud/game_menu.h"
+#include "hud/game_menu_layout.h"
+#include "hud/wave_panel.h"
+#include "scene/effect_spawner.h"
+#include "platform/services/local_ad_settings.h"
+#include "platform/services/system_language.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/stores/data_folder.h"
+#include "platform/stores/preference_flush.h"
+#include "services/ads_analytics_manager.h"
+#include "services/local_ad_network_driver.h"
+#include "services/video_overlay.h"
+#include "state/content/content_loader.h"
+
+namespace ruvi {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + line;
+    return joined;
+}
+
+std::unique_ptr<GlobalConfig> LoadValidContent(const AppPaths& paths) {
+    ContentLoadResult loaded = LoadContent(paths.contentDir, paths.assetsDir);
+    if (!loaded.problems.empty()) {
+        std::vector<std::string> messages;
+        for (const ContentProblem& problem : loaded.problems) messages.push_back(problem.ToString());
+        throw GameStartError(std::move(messages));
+    }
+    return std::move(loaded.config);
+}
+
+fs::path UsableDataFolder(const AppPaths& paths) {
+    try {
+        if (paths.dataDir.empty()) return DefaultDataFolder();
+        PrepareDataFolder(paths.dataDir);
+        return paths.dataDir;
+    } catch (const std::exception& e) {
+        throw GameStartError({e.what()});
+    }
+}
+
+std::string ReadStringTable(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw GameStartError({fmt::format("{}: file: cannot be read", file.string())});
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+LocalRemoteSettings SettingsFor(const AppPaths& paths, const fs::path& dataFolder) {
+    return paths.remoteSettings.empty() ? LocalRemoteSettings::InDataFolder(dataFolder)
+                                        : LocalRemoteSettings::FromFile(paths.remoteSettings);
+}
+
+}  // namespace
+
+GameStartError::GameStartError(std::vector<std::string> problems)
+    : std::runtime_error(JoinLines(problems)), problems_(std::move(problems)) {}
+
+GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend)
+    : config_(LoadValidContent(paths)),
+      dataFolder_(UsableDataFolder(paths)),
+      saveStore_(dataFolder_),
+      preferences_(dataFolder_),
+      settings_(SettingsFor(paths, dataFolder_)),
+      backend_(backend),
+      state_(std::make_unique<PlayerState>(
+          *config_, StateServices{&saveStore_, &preferences_, &settings_, &backend.Random(), &clock_})),
+      adNetwork_(LoadLocalAdSettings(dataFolder_ / LocalAdSettingsFile::FILE_NAME).settings,
+                 backend.Random(), clock_, dataFolder_ / LocalAdNetwork::LOG_FILE_NAME),
+      analytics_(dataFolder_ / JsonLinesAnalytics::FILE_NAME, clock_),
+      videoAd_(adNetwork_),
+      engine_(std::make_unique<Engine>(backend)) {
+    BuildScene(paths, lang);
+}
+
+GameSession::~GameSession() {
+    // The scene's components unregister from the state and the facade while both still exist.
+    engine_.reset();
+    FlushPreferencesIfDirty(preferences_);
+}
+
+void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
+    Scene& scene = engine_->GetScene();
+    // A level or wave change reaches the disk within the frame that made it.
+    scene.AddEndOfFrameHook([this] { FlushPreferencesIfDirty(preferences_); });
+
+    pause_ = std::make_unique<ScenePause>(scene);
+    videoAd_.gamePause = pause_.get();
+    scene.CreateObject("AdsAnalytics", nullptr, [this](GameObject& o) {
+        o.AddComponent<LocalAdNetworkDriver>().network = &adNetwork_;
+        auto& manager = o.AddComponent<AdsAnalyticsManager>();
+        manager.ads = {&videoAd_};
+        manager.analytics = {&analytics_};
+        manager.preferences = &preferences_;
+    });
+    fishing_ = BuildFishingScene(scene, *state_, *config_, assets_, backend_.Random());
+    // The HUD comes last: it restores the state in its first frame, once every other observer is
+    // listening.
+    GameObject& canvas = scene.CreateObject("HudCanvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>(); });
+    const ruvi::Hud hud = BuildGameMenu(canvas, *state_,
+                                  HudStartup{ReadStringTable(paths.LocalizationFile()),
+                                             paths.LocalizationFile().string(), ReadSystemLanguage(), lang});
+    hud_ = hud.menu;
+    waves_ = hud.wavePanel;
+    if (hud_ && hud_->pearlResourceLabel) fishing_.effects->pearlsTarget = &hud_->pearlResourceLabel->GetGameObject();
+    VideoOverlay::Create(scene, adNetwork_);
+}
+
+GameMenu* GameSession::Hud() const { return hud_.Get(); }
+WavePanel* GameSession::Waves() const { return waves_.Get(); }
+
+}  // namespace ruvi

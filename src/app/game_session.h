@@ -1,0 +1,84 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/app_paths.h"
+#include "platform/core/engine.h"
+#include "platform/services/local_ad_network.h"
+#include "platform/services/local_remote_settings.h"
+#include "platform/services/system_clock.h"
+#include "platform/stores/file_preference_store.h"
+#include "platform/stores/file_save_store.h"
+#include "scene/fishing_assets.h"
+#include "scene/fishing_scene.h"
+#include "services/json_lines_analytics.h"
+#include "services/local_video_ad.h"
+#include "services/scene_pause.h"
+#include "state/player_state.h"
+
+namespace ruvi {
+
+class GameMenu;
+class WavePanel;
+
+// The game could not start: invalid content or an unusable data folder. Every message names the
+// file, the place and the rule.
+class GameStartError : public std::runtime_error {
+public:
+    explicit GameStartError(std::vector<std::string> problems);
+    const std::vector<std::string>& Problems() const { return problems_; }
+
+private:
+    std::vector<std::string> problems_;
+};
+
+// One run of the game on a backend, assembled in start-up order: the content, the stores and
+// settings in the data folder, the state, then the engine's scene with the ads facade, the
+// fishing scene, the HUD and the wave panel. The state is restored by the HUD on the first frame.
+// Members are declared so that the scene goes first and everything it points at outlives it.
+class GameSession {
+public:
+    // `lang` overrides the system language ("en-US" or "ru-RU"; empty: the system's).
+    GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend);
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+    ~GameSession();
+
+    Engine& GetEngine() { return *engine_; }
+    Scene& GetScene() { return engine_->GetScene(); }
+    PlayerState& State() { return *state_; }
+    GlobalConfig& Config() { return *config_; }
+    FishingAssets& Assets() { return assets_; }
+    const FishingScene& Fishing() const { return fishing_; }
+    LocalAdNetwork& AdNetwork() { return adNetwork_; }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    GameMenu* Hud() const;
+    WavePanel* Waves() const;
+
+private:
+    void BuildScene(const AppPaths& paths, const std::string& lang);
+
+    std::unique_ptr<GlobalConfig> config_;
+    std::filesystem::path dataFolder_;
+    FileSaveStore saveStore_;
+    FilePreferenceStore preferences_;
+    LocalRemoteSettings settings_;
+    IBackend& backend_;
+    SystemClock clock_;
+    std::unique_ptr<PlayerState> state_;
+    FishingAssets assets_;
+    LocalAdNetwork adNetwork_;
+    JsonLinesAnalytics analytics_;
+    LocalVideoAd videoAd_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<ScenePause> pause_;
+    FishingScene fishing_;
+    Handle<GameMenu> hud_;
+    Handle<WavePanel> waves_;
+};
+
+}  // namespace ruvi
