@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,7 +66,11 @@ using DrawCommand = std::variant<DrawSprite, DrawCircle, DrawRoundedRect, DrawTr
 
 class DrawList {
 public:
-    void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
+    // Built in place: no temporary command (whose copy GCC 12 misreads as uninitialised).
+    template <class Command>
+    void Add(Command&& command) {
+        commands_.emplace_back(std::forward<Command>(command));
+    }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     void Clear() { commands_.clear(); }
     template <class T>

@@ -18,7 +18,8 @@ enum class TextAlignment {
 // A label on the canvas, Latin or Cyrillic (UTF-8), with the rich-text markup of
 // platform/ui/rich_text.h. Words wrap at the rectangle's width (a word longer than a line gets a
 // line of its own); lines are placed by `alignment`; text taller than the rectangle overflows.
-// Sizes are canvas units. It does not catch the pointer unless raycastTarget is set.
+// Sizes are canvas units; text is drawn upright (a turn of its object moves it but does not
+// tilt it). It does not catch the pointer unless raycastTarget is set.
 class Text : public Graphic {
 public:
     // A run placed by the layout: `offset` is from the rectangle's top left corner, y downwards.
