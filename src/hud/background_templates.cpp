@@ -1,10 +1,11 @@
 #include "hud/background_templates.h"
 
+#include <algorithm>
 #include <string>
 
-#include "hud/background_tiles.h"
+#include "hud/background_picture.h"
+#include "hud/game_menu.h"
 #include "platform/core/scene.h"
-#include "platform/render/sprite_renderer.h"
 #include "scene/fishing_scene.h"
 #include "state/records/global_config.h"
 
@@ -12,31 +13,33 @@ namespace ruvi {
 
 namespace {
 
-constexpr int TILE_COUNT = 3;
+int LevelsOnMap(const GlobalConfig& config, int map) {
+    return static_cast<int>(std::count_if(config.levels.begin(), config.levels.end(),
+                                          [map](const LevelConfig& level) { return level.mapNumber == map; }));
+}
 
 }  // namespace
 
 void RegisterBackgroundTemplates(Scene& scene, const GlobalConfig& config) {
     const float height = 2 * FishingLayout::CAMERA_SIZE;
     const float width = height * BackgroundArt::WIDTH / BackgroundArt::HEIGHT;
-    const float surfaceBelowCentre = height * (0.5f - BackgroundArt::SURFACE_FROM_TOP / BackgroundArt::HEIGHT);
-    const float centreY = config.waterLine - surfaceBelowCentre;
-    for (const std::string& art : config.backgrounds) {
+    const float centreY = config.waterLine - height * (0.5f - BackgroundArt::SURFACE_FROM_TOP / BackgroundArt::HEIGHT);
+    // The game's view is always the portrait canvas, so this is the step the HUD slides by.
+    const float step = GameMenu::BACKGROUND_STEP / GameMenu::AspectOffset(ScreenGeometry::REFERENCE_WIDTH /
+                                                                         ScreenGeometry::REFERENCE_HEIGHT);
+    const float slack = width / 2 - FishingLayout::ViewHalfWidth();
+    for (size_t m = 0; m < config.backgrounds.size(); ++m) {
+        const std::string& art = config.backgrounds[m];
         if (scene.HasTemplate(art)) continue;
-        scene.RegisterTemplate(art, [&scene, art, width, height, centreY](GameObject& root) {
-            auto& tiles = root.AddComponent<BackgroundTiles>();
-            tiles.tileWidth = width;
-            for (int i = 0; i < TILE_COUNT; ++i) {
-                // The root stays at the origin (the HUD slides it along x); the pictures carry
-                // the height of the water surface and the depth.
-                GameObject& copy = scene.CreateObject("Picture" + std::to_string(i), &root);
-                copy.GetTransform().SetLocalPosition({0, centreY, BackgroundArt::DEPTH});
-                auto& sprite = copy.AddComponent<SpriteRenderer>();
-                sprite.art = art;
-                sprite.size = {width, height};
-                sprite.sortingOrder = BackgroundArt::SORTING_ORDER;
-                tiles.tiles.push_back(&sprite);
-            }
+        const int steps = LevelsOnMap(config, static_cast<int>(m)) - 1;
+        const float follow = steps > 0 ? 2 * slack / (static_cast<float>(steps) * step) : 0.0f;
+        scene.RegisterTemplate(art, [=](GameObject& root) {
+            auto& picture = root.AddComponent<BackgroundPicture>();
+            picture.art = art;
+            picture.size = {width, height};
+            picture.centreY = centreY;
+            picture.follow = follow;
+            picture.sortingOrder = BackgroundArt::SORTING_ORDER;
         });
     }
 }

@@ -13,12 +13,12 @@ struct BackgroundArt {
     static constexpr float SURFACE_FROM_TOP = 270;
     // Drawn behind everything else of the world.
     static constexpr int SORTING_ORDER = -100;
-    static constexpr float DEPTH = 50;
 };
 
-// Registers one template per name of `config.backgrounds` (each the picture of that name): the
-// picture at the view's full height, 1.5 view widths wide, its water surface on the water line,
-// repeated sideways by BackgroundTiles. `config` must outlive the scene.
+// Registers one template per name of `config.backgrounds` (each the picture of that name): an
+// object at the origin with a BackgroundPicture at the view's full height, 1.5 view widths wide,
+// its water surface on the water line, panning across the levels of its map. `config` must
+// outlive the scene.
 void RegisterBackgroundTemplates(Scene& scene, const GlobalConfig& config);
 
 }  // namespace ruvi

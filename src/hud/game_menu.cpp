@@ -185,7 +185,10 @@ void GameMenu::PopReward(FishBody& fish) {
     if (Text* label = copy->GetComponentInChildren<Text>(true)) {
         label->SetText(Util::MainResourceToString(lastReward));
     }
-    copy->GetTransform().SetPosition(CanvasPositionOf(fish));
+    // Kept inside the canvas's width, so a catch at the edge still reads in full.
+    Vec3 at = CanvasPositionOf(fish);
+    at.x = std::clamp(at.x, -REWARD_MAX_X, REWARD_MAX_X);
+    copy->GetTransform().SetPosition(at);
     copy->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
     TweenManager& tweens = GetScene().Tweens();
     Sequence pop = tweens.NewSequence();

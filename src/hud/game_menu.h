@@ -35,6 +35,8 @@ public:
     // World units the background moves per level, before the aspect correction.
     static constexpr float BACKGROUND_STEP = 10;
     static constexpr float BACKGROUND_SLIDE_TIME = 8;
+    // How far from the canvas centre a reward text may pop up (canvas units).
+    static constexpr float REWARD_MAX_X = 380;
 
     PlayerState* playerState = nullptr;
     Handle<Text> mainResourceLabel;

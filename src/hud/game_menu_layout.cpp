@@ -19,7 +19,7 @@ namespace ruvi {
 namespace {
 
 constexpr Vec2 CENTRE{0.5f, 0.5f};
-constexpr float HEADER_HEIGHT = 312;
+constexpr float HEADER_HEIGHT = 330;
 constexpr float COUNTER_HEIGHT = 88;
 constexpr float INFO_TOP = 124;  // the damage and fish-health boxes, from the top
 constexpr Vec2 INFO_SIZE{310, 168};
@@ -49,7 +49,8 @@ ShadowText& BuildCounter(GameObject& parent, const std::string& name, const UiPl
 }
 
 void BuildHeader(GameObject& root, GameMenu& menu) {
-    Image& header = UiImage(root, "Header", {{0.5f, 1}, {0, 0}, {1080, HEADER_HEIGHT}}, "", HudColors::BACKING);
+    // Opaque: it also covers the sky above the top of the background picture.
+    Image& header = UiImage(root, "Header", {{0.5f, 1}, {0, 0}, {1080, HEADER_HEIGHT}}, "", HudColors::HEADER);
     UiImage(header.GetGameObject(), "Edge", {{0.5f, 0}, {0, 0}, {1080, 6}}, "", HudColors::AQUA.WithAlpha(0.7f));
     menu.mainResourceLabel = &BuildCounter(root, "Money", {{0, 1}, {20, -18}, {430, COUNTER_HEIGHT}}, "icon_money",
                                            HudColors::GOLD_LIGHT);

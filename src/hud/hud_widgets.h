@@ -26,11 +26,13 @@ struct HudColors {
     static constexpr Color INK = Color::Rgb(0x1E, 0x2D, 0x3D);
     static constexpr Color DEEP_OCEAN = Color::Rgb(0x0B, 0x3C, 0x5D);
     static constexpr Color BACKING = Color::Rgb(0x06, 0x22, 0x3A, 210);
+    static constexpr Color HEADER = Color::Rgb(0x08, 0x2A, 0x46);
     static constexpr Color AQUA = Color::Rgb(0x6F, 0xD8, 0xEA);
     static constexpr Color GOLD_LIGHT = Color::Rgb(0xFF, 0xF1, 0xA8);
     static constexpr Color SUN_YELLOW = Color::Rgb(0xFF, 0xD2, 0x3F);
     static constexpr Color PEARL_LILAC = Color::Rgb(0xE4, 0xDC, 0xFF);
     static constexpr Color CORAL_RED = Color::Rgb(0xEF, 0x47, 0x6F);
+    static constexpr Color PINK = Color::Rgb(0xFF, 0x8F, 0xAB);
     static constexpr Color CRIMSON_DARK = Color::Rgb(0x5A, 0x10, 0x20);
 };
 

@@ -59,16 +59,20 @@ void BuildBar(GameObject& parent, WavePanel& panel) {
     panel.bossProgressTimerLabel = &timer;
 }
 
-void BuildBossDisplay(GameObject& root, GameObject& row, WavePanel& panel) {
-    GameObject& boss = UiBox(row, "BossWave", {CENTRE, {0, 0}, {BADGE_SIZE, BADGE_SIZE}});
-    UiImage(boss, "Badge", {CENTRE, {0, 0}, {BADGE_SIZE + 16, BADGE_SIZE + 16}}, "badge_boss");
-    UiImage(boss, "Icon", {CENTRE, {0, 4}, {76, 76}}, "icon_boss");
+// The boss display covers the whole panel: the boss badge in the current badge's place, the
+// countdown bar or the boss-gone notice under it, and the restart button in the next badge's
+// place (the last wave has no next badge).
+void BuildBossDisplay(GameObject& root, Vec2 panelSize, WavePanel& panel) {
+    GameObject& boss = UiBox(root, "BossWave", {CENTRE, {0, 0}, panelSize});
+    GameObject& row = UiBox(boss, "Row", {{0.5f, 1}, {0, 0}, {panelSize.x, ROW_HEIGHT}});
+    UiImage(row, "Badge", {CENTRE, {0, 0}, {BADGE_SIZE + 16, BADGE_SIZE + 16}}, "badge_boss");
+    UiImage(row, "Icon", {CENTRE, {0, 4}, {76, 76}}, "icon_boss");
     panel.bossWave = &boss;
 
-    BuildBar(root, panel);
+    BuildBar(boss, panel);
     // The object's name is its text key.
-    ShadowText& gone = UiLabel(root, "bossGone", {{0.5f, 0}, {0, 2}, {420, 40}}, 32, TextAlignment::MiddleCenter,
-                               HudColors::CORAL_RED);
+    ShadowText& gone = UiLabel(boss, "bossGone", {{0.5f, 0}, {0, 2}, {460, 44}}, 34, TextAlignment::MiddleCenter,
+                               HudColors::PINK);
     gone.GetGameObject().AddComponent<AutoLocalizator>();
     panel.bossGone = &gone.GetGameObject();
 
@@ -102,7 +106,7 @@ WavePanel& BuildWavePanel(GameObject& parent, const UiPlace& place, PlayerState&
         for (int slot : {3, 0, 2, 1}) panel.waves[static_cast<size_t>(slot)] = &BuildBadge(row, slot);
         ShadowText& goal = UiLabel(root, "Goal", {{0.5f, 0}, {0, 0}, {300, 46}}, 38, TextAlignment::MiddleCenter);
         panel.goal = &goal;
-        BuildBossDisplay(root, row, panel);
+        BuildBossDisplay(root, place.size, panel);
     });
     return *made;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "hud/background_tiles.h"
+#include "hud/background_picture.h"
 #include "hud/hud_fixture.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/camera.h"
 #include "scene/fishing_scene.h"
 
 namespace ruvi::test {
@@ -82,27 +82,38 @@ TEST_F(BackgroundTest, AnotherMapDestroysTheOldBackgroundBeforeLoadingTheNew) {
     EXPECT_FALSE(old);
 }
 
-TEST_F(BackgroundTest, TheBackgroundCoversTheViewWhereverItHasSlid) {
+TEST_F(BackgroundTest, ThePicturePansAcrossItsMapAndAlwaysCoversTheView) {
+    ASSERT_EQ(config->levels[3].mapNumber, 0);
+    ASSERT_EQ(config->levels[4].mapNumber, 1);
     Build();
     Step();
-    auto* tiles = Menu().background->GetComponent<BackgroundTiles>();
-    ASSERT_NE(tiles, nullptr);
-    ASSERT_EQ(tiles->tiles.size(), 3u);
-    const float halfView = FishingLayout::ViewHalfWidth();
-    EXPECT_NEAR(tiles->tileWidth, 3 * halfView, 1e-4f) << "1.5 view widths";
-    for (float x : {-9.48f, 0.0f, 9.48f, 18.96f, 47.4f, -30.0f}) {
-        SCOPED_TRACE(x);
-        Menu().background->GetTransform().SetPosition({x, 0, 0});
-        tiles->Arrange();
-        float left = 1e9f;
-        float right = -1e9f;
-        for (const Handle<SpriteRenderer>& tile : tiles->tiles) {
-            const float centre = tile->GetTransform().Position().x;
-            left = std::min(left, centre - tiles->tileWidth / 2);
-            right = std::max(right, centre + tiles->tileWidth / 2);
+    auto* picture = Menu().background->GetComponent<BackgroundPicture>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NEAR(picture->size.x, 3 * FishingLayout::ViewHalfWidth(), 1e-4f) << "1.5 view widths";
+    const Camera& camera = *Camera::Main(*scene);
+    const PixelRect view = scene->Screen().Viewport();
+    const float step = 10 / Menu().GetAspectOffset();
+    float lastLeft = -1e9f;
+    // The four levels of the first map, then past them (a map's picture stops at its edge).
+    for (int level = 0; level < 6; ++level) {
+        SCOPED_TRACE(level);
+        Menu().background->GetTransform().SetPosition({-step + static_cast<float>(level) * step, 0, 0});
+        DrawList list;
+        picture->Draw(WorldDrawContext{camera, list, nullptr});
+        ASSERT_EQ(list.All<DrawSprite>().size(), 1u);
+        const DrawSprite& sprite = *list.All<DrawSprite>().front();
+        const float left = sprite.centre.x - sprite.size.x / 2;
+        const float right = sprite.centre.x + sprite.size.x / 2;
+        EXPECT_LE(left, view.x + 0.5f);
+        EXPECT_GE(right, view.x + view.width - 0.5f);
+        EXPECT_GE(left, lastLeft) << "slides to the right";
+        if (level == 0) {
+            EXPECT_NEAR(right, view.x + view.width, 0.5f) << "the first level shows the right end";
         }
-        EXPECT_LE(left, -halfView);
-        EXPECT_GE(right, halfView);
+        if (level == 3) {
+            EXPECT_NEAR(left, view.x, 0.5f) << "the last level of the map shows the left end";
+        }
+        lastLeft = left;
     }
 }
 
