@@ -8,6 +8,11 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/audio/recording_audio_output.h"
+#include "platform/audio/sound_service.h"
+#include "platform/render/camera.h"
+#include "platform/ui/rect_transform.h"
+#include "scene/effect_spawner.h"
 #include "services/ads_analytics_manager.h"
 #include "services/base_ad.h"
 #include "state/util.h"
@@ -258,6 +263,46 @@ TEST_F(GameMenuTest, RewardedVideosAreRequestedAtThreeThirteenAndTwentyThreeSeco
     ASSERT_EQ(ad.at.size(), 3u);
     const double expected[] = {3, 13, 23};
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(ad.at[i], expected[i], 0.051) << i;
+}
+
+TEST_F(GameMenuTest, ACriticalHitPlacesAMarkerNearTheFish) {
+    scene->RegisterTemplate("Marker", [](GameObject& root) { root.AddComponent<RectTransform>(); });
+    GameObject* layer = nullptr;
+    scene->CreateObject("Effects", canvas, [&](GameObject& object) {
+        object.AddComponent<RectTransform>().Stretch();
+        auto& effects = object.AddComponent<EffectSpawner>();
+        effects.random = &random;
+        effects.critDamagePrefabs = {"Marker"};
+        effects.root = &object;
+        layer = &object;
+    });
+    Build();
+    Step();
+    FishConfig big = config->fishes[0].fishConfig;
+    big.lives = 1e9;
+    TestFish& fish = AddFish(big, {1, -3, 0});
+    state->critChance = 0.5f;
+    random.fraction = 0.0f;  // the draw falls under the chance: a critical hit
+    state->HitFish(fish);
+    ASSERT_EQ(layer->Children().size(), 1u);
+    EXPECT_EQ(layer->Children().front()->Name(), "Marker");
+}
+
+TEST_F(GameMenuTest, CompletingTheLevelPlaysItsSound) {
+    RecordingAudioOutput output;
+    SoundService sound(output);
+    PcmBuffer tune;
+    tune.samples.assign(PcmBuffer::SAMPLE_RATE / 4, 1000);
+    sound.Register("level_complete", tune);
+    scene->SetService<SoundService>(&sound);
+    Build();
+    Step();
+    const size_t before = output.PlayCount();
+    state->waveObservers.Notify([](IWaveObserver& o) { o.OnLevelComplete(); });
+    ASSERT_EQ(output.PlayCount(), before + 1);
+    EXPECT_FLOAT_EQ(output.PlayedSounds().back().seconds, 0.25f);
+    EXPECT_FLOAT_EQ(output.PlayedSounds().back().volume, 1.0f);
+    scene.reset();  // before the sound service goes
 }
 
 }  // namespace
