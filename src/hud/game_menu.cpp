@@ -1,6 +1,7 @@
 #include "hud/game_menu.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include <spdlog/spdlog.h>
 

@@ -23,8 +23,6 @@ struct UiPlace {
 
 // The HUD's colours (the art's palette).
 struct HudColors {
-    static constexpr Color INK = Color::Rgb(0x1E, 0x2D, 0x3D);
-    static constexpr Color DEEP_OCEAN = Color::Rgb(0x0B, 0x3C, 0x5D);
     static constexpr Color BACKING = Color::Rgb(0x06, 0x22, 0x3A, 210);
     static constexpr Color HEADER = Color::Rgb(0x08, 0x2A, 0x46);
     static constexpr Color AQUA = Color::Rgb(0x6F, 0xD8, 0xEA);
