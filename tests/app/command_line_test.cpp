@@ -95,6 +95,19 @@ TEST(ValidateCommand, TheCopiedFoldersAreTheOnesRead) {
     EXPECT_NE(sound.out.find(data.Content().string()), std::string::npos) << sound.out;
 }
 
+TEST(PlayCommand, TheGameRefusesBrokenContentWithTheSameMessages) {
+    const CopiedData data;
+    data.SetInContent("levels.json", "/levels/2/waves/0/goalFish", 40);
+    const fs::path save = data.Content().parent_path() / "save";
+    const RunResult run = RunRuvi({"--content", data.Content().string(), "--assets", data.Assets().string(),
+                                   "--data-dir", save.string(), "--headless", "--seconds", "1"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("the game cannot start"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("levels.json: /levels/2/waves/0/goalFish: fish index 40 is out of range"),
+              std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(save / "prefs.json")) << "nothing is saved from a game that did not start";
+}
+
 TEST(ValidateCommand, LocalizationProblemsFailItToo) {
     const CopiedData data;
     std::ofstream(data.Assets() / "localization.json") << "{\"texts\": [";
