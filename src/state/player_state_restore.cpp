@@ -57,6 +57,15 @@ void PlayerState::RestoreState() {
     }
     questsSolved = save.Load(QUESTS_FILE, QUESTS_SOLVED, 0);
     questsClaimed = save.Load(QUESTS_FILE, QUESTS_CLAIMED, 0);
+    // Claims never run ahead of solved quests; a hand-edited save must not hand out rewards.
+    if (questsSolved < 0 || questsClaimed < 0 || questsClaimed > questsSolved) {
+        const int solved = std::max(questsSolved, 0);
+        const int claimed = std::clamp(questsClaimed, 0, solved);
+        spdlog::warn("saved quests (solved {}, claimed {}) do not add up; continuing at solved {}, claimed {}",
+                     questsSolved, questsClaimed, solved, claimed);
+        questsSolved = solved;
+        questsClaimed = claimed;
+    }
     questProgress = save.Load(QUESTS_FILE, QUEST_PROGRESS, 0.0);
     exp = save.Load(EXP_FILE, EXP, 0);
     expNext = save.Load(EXP_FILE, EXP_NEXT, 0);

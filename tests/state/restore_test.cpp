@@ -254,6 +254,21 @@ TEST(RestoreTest, ASavedWaveBeyondTheLevelContinuesAtItsLastWave) {
     }
 }
 
+TEST(RestoreTest, SavedQuestCountersThatDoNotAddUpAreBroughtInLine) {
+    const struct {
+        int solved, claimed, expectedSolved, expectedClaimed;
+    } cases[] = {{3, 2, 3, 2}, {2, 5, 2, 2}, {-1, 0, 0, 0}, {4, -2, 4, 0}};
+    for (const auto& c : cases) {
+        TestWorld world;
+        world.saveStore.Save("quests.json", "questsSolved", c.solved);
+        world.saveStore.Save("quests.json", "questsClaimed", c.claimed);
+        world.state.RestoreState();
+        EXPECT_EQ(world.state.questsSolved, c.expectedSolved) << c.solved << "/" << c.claimed;
+        EXPECT_EQ(world.state.questsClaimed, c.expectedClaimed) << c.solved << "/" << c.claimed;
+        EXPECT_EQ(world.saveStore.FileJson("quests.json")["questsClaimed"], c.expectedClaimed) << "written back";
+    }
+}
+
 TEST(RestoreTest, FishFlagsAreOneExactlyForEveryKind) {
     TestWorld world([](GlobalConfig& config) { config.fishes.push_back(config.fishes[0]); });
     world.preferences.SetInt("fr1", 1);
