@@ -35,7 +35,9 @@ HeadlessBackend::HeadlessBackend(const HeadlessOptions& options)
     if (!window_) throw std::runtime_error(std::string("no offscreen surface: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-    drawing_ = std::make_unique<SdlRenderer>(renderer_, options.artDirectory, FindFontFile());
+    drawing_ = std::make_unique<SdlRenderer>(
+        renderer_, options.artDirectory, FindFontFile(),
+        options.rasteriseEveryFrame ? SdlRenderer::Rasterise::EveryFrame : SdlRenderer::Rasterise::OnScreenshot);
 }
 
 HeadlessBackend::~HeadlessBackend() {

@@ -24,11 +24,15 @@ struct HeadlessOptions {
     int height = 960;
     float fixedStep = 1.0f / 60.0f;
     std::uint32_t seed = 1;
+    // Off: frames are rasterised only for a screenshot (the same picture, much faster runs).
+    // On: every frame, as a window does (to measure what drawing costs).
+    bool rasteriseEveryFrame = false;
 };
 
 // The game without a window: a fixed time step, a seeded random source, a scripted pointer, no
 // sound (it is recorded), and drawing into SDL's offscreen video driver with the software
-// renderer, so screenshots show exactly what a window would. Links are recorded, never opened.
+// renderer, so screenshots show exactly what a window would. Each frame's draw list is built as
+// usual, but only rasterised when a screenshot asks for it. Links are recorded, never opened.
 class HeadlessBackend final : public IBackend {
 public:
     explicit HeadlessBackend(const HeadlessOptions& options);

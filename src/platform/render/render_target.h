@@ -28,7 +28,8 @@ public:
     virtual int PixelHeight() const = 0;
     // The SVG's own size in pixels; nothing when there is no such art.
     virtual std::optional<Vec2> ArtSize(const std::string& art) = 0;
-    // Clears to `background` (bars around the viewport stay black), draws, shows.
+    // Clears to `background` (bars around the viewport stay black), draws, shows; a target nobody
+    // looks at may keep the list and draw it when a screenshot asks for it.
     virtual void Draw(const DrawList& list, Color background, const PixelRect& viewport) = 0;
     // The last frame drawn, as PNG; false (and a log line) when it cannot be written.
     virtual bool SaveScreenshot(const std::string& path) = 0;

@@ -39,8 +39,9 @@ SDL_Rect ToSdlInt(const PixelRect& r) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::optional<std::string> fontFile)
-    : renderer_(renderer), artDirectory_(std::move(artDirectory)), fontFile_(std::move(fontFile)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::optional<std::string> fontFile,
+                         Rasterise rasterise)
+    : renderer_(renderer), rasterise_(rasterise), artDirectory_(std::move(artDirectory)), fontFile_(std::move(fontFile)) {
     if (!fontFile_) spdlog::error("no font found through fontconfig (install fonts-dejavu-core); text is not drawn");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -264,11 +265,12 @@ void SdlRenderer::Render(const DrawList& list, Color background, const PixelRect
 }
 
 void SdlRenderer::Draw(const DrawList& list, Color background, const PixelRect& viewport) {
-    Render(list, background, viewport);
-    SDL_RenderPresent(renderer_);
     last_ = list;
     lastBackground_ = background;
     lastViewport_ = viewport;
+    if (rasterise_ == Rasterise::OnScreenshot) return;
+    Render(last_, lastBackground_, lastViewport_);
+    SDL_RenderPresent(renderer_);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

@@ -22,7 +22,12 @@ namespace ruvi {
 // itself stays with its owner.
 class SdlRenderer final : public IRenderTarget {
 public:
-    SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::optional<std::string> fontFile);
+    // When frames are rasterised: each one (a window), or only when a picture is asked for (nobody
+    // sees an offscreen frame; the last list is kept and drawn for the screenshot).
+    enum class Rasterise { EveryFrame, OnScreenshot };
+
+    SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::optional<std::string> fontFile,
+                Rasterise rasterise = Rasterise::EveryFrame);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -54,6 +59,7 @@ private:
     void ReportOnce(const std::string& what);
 
     SDL_Renderer* renderer_;
+    Rasterise rasterise_;
     std::string artDirectory_;
     std::optional<std::string> fontFile_;
     std::map<std::string, std::optional<Vec2>> artSizes_;
