@@ -29,9 +29,27 @@ std::shared_ptr<TweenNode> ObjectTween(GameObject& target, float duration, Get g
     return node;
 }
 
+// A tween of one axis of a Vec3 property; the other axes keep what they hold at each step.
+template <class Get, class Set>
+std::shared_ptr<TweenNode> AxisTween(GameObject& target, float duration, Get get, Set set, float Vec3::*axis,
+                                     float end) {
+    Vec3 endValue;
+    endValue.*axis = end;
+    return ObjectTween(
+        target, duration, get,
+        [get, set, axis](GameObject& o, Vec3 v, float) {
+            Vec3 now = get(o);
+            now.*axis = v.*axis;
+            set(o, now);
+        },
+        endValue);
+}
+
 Vec3 WorldPos(GameObject& o) { return o.GetTransform().Position(); }
 Vec3 LocalPos(GameObject& o) { return o.GetTransform().LocalPosition(); }
 Vec3 LocalScale(GameObject& o) { return o.GetTransform().LocalScale(); }
+void SetWorldPos(GameObject& o, Vec3 v) { o.GetTransform().SetPosition(v); }
+void SetLocalScale(GameObject& o, Vec3 v) { o.GetTransform().SetLocalScale(v); }
 
 }  // namespace
 
@@ -41,28 +59,16 @@ Tween TweenManager::Track(std::shared_ptr<TweenNode> node) {
 }
 
 Tween TweenManager::Move(GameObject& target, Vec3 worldEnd, float duration) {
-    return Track(ObjectTween(target, duration, WorldPos,
-                             [](GameObject& o, Vec3 v, float) { o.GetTransform().SetPosition(v); }, worldEnd));
+    return Track(ObjectTween(
+        target, duration, WorldPos, [](GameObject& o, Vec3 v, float) { SetWorldPos(o, v); }, worldEnd));
 }
 
 Tween TweenManager::MoveX(GameObject& target, float worldX, float duration) {
-    return Track(ObjectTween(target, duration, WorldPos,
-                             [](GameObject& o, Vec3 v, float) {
-                                 Vec3 p = o.GetTransform().Position();
-                                 p.x = v.x;
-                                 o.GetTransform().SetPosition(p);
-                             },
-                             {worldX, 0, 0}));
+    return Track(AxisTween(target, duration, WorldPos, SetWorldPos, &Vec3::x, worldX));
 }
 
 Tween TweenManager::MoveY(GameObject& target, float worldY, float duration) {
-    return Track(ObjectTween(target, duration, WorldPos,
-                             [](GameObject& o, Vec3 v, float) {
-                                 Vec3 p = o.GetTransform().Position();
-                                 p.y = v.y;
-                                 o.GetTransform().SetPosition(p);
-                             },
-                             {0, worldY, 0}));
+    return Track(AxisTween(target, duration, WorldPos, SetWorldPos, &Vec3::y, worldY));
 }
 
 Tween TweenManager::LocalMove(GameObject& target, Vec3 localEnd, float duration) {
@@ -76,29 +82,16 @@ Tween TweenManager::Scale(GameObject& target, float uniformEnd, float duration) 
 }
 
 Tween TweenManager::Scale(GameObject& target, Vec3 localScaleEnd, float duration) {
-    return Track(ObjectTween(target, duration, LocalScale,
-                             [](GameObject& o, Vec3 v, float) { o.GetTransform().SetLocalScale(v); },
-                             localScaleEnd));
+    return Track(ObjectTween(
+        target, duration, LocalScale, [](GameObject& o, Vec3 v, float) { SetLocalScale(o, v); }, localScaleEnd));
 }
 
 Tween TweenManager::ScaleX(GameObject& target, float end, float duration) {
-    return Track(ObjectTween(target, duration, LocalScale,
-                             [](GameObject& o, Vec3 v, float) {
-                                 Vec3 s = o.GetTransform().LocalScale();
-                                 s.x = v.x;
-                                 o.GetTransform().SetLocalScale(s);
-                             },
-                             {end, 0, 0}));
+    return Track(AxisTween(target, duration, LocalScale, SetLocalScale, &Vec3::x, end));
 }
 
 Tween TweenManager::ScaleY(GameObject& target, float end, float duration) {
-    return Track(ObjectTween(target, duration, LocalScale,
-                             [](GameObject& o, Vec3 v, float) {
-                                 Vec3 s = o.GetTransform().LocalScale();
-                                 s.y = v.y;
-                                 o.GetTransform().SetLocalScale(s);
-                             },
-                             {0, end, 0}));
+    return Track(AxisTween(target, duration, LocalScale, SetLocalScale, &Vec3::y, end));
 }
 
 Tween TweenManager::Rotate(GameObject& target, float degrees, float duration) {
