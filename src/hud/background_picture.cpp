@@ -17,14 +17,7 @@ void BackgroundPicture::Draw(const WorldDrawContext& context) {
     const float pan = std::clamp((x - *origin_) * follow, 0.0f, 2 * slack);
     const float centre = viewX - slack + pan;
     const ScreenQuad q = ToScreen(camera, {centre - x, centreY}, size);
-    DrawSprite s;
-    s.art = art;
-    s.centre = q.centre;
-    s.size = q.size;
-    s.degrees = q.degrees;
-    s.flipX = q.mirrored;
-    s.tint = color;
-    context.list.Add(std::move(s));
+    context.list.Add(q.Sprite(art, color));
 }
 
 }  // namespace ruvi

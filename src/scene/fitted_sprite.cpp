@@ -12,14 +12,7 @@ void FittedSprite::Draw(const WorldDrawContext& context) {
     }
     const Vec2 centre{width * (0.5f - pivot.x), height * (0.5f - pivot.y)};
     const ScreenQuad q = ToScreen(context.camera, centre, {width, height});
-    DrawSprite s;
-    s.art = art;
-    s.centre = q.centre;
-    s.size = q.size;
-    s.degrees = q.degrees;
-    s.flipX = q.mirrored;
-    s.tint = color;
-    context.list.Add(std::move(s));
+    context.list.Add(q.Sprite(art, color));
 }
 
 }  // namespace ruvi

@@ -5,7 +5,7 @@
 
 namespace ruvi {
 
-Renderer::ScreenQuad Renderer::ToScreen(const Camera& camera, Vec2 localCentre, Vec2 size) const {
+ScreenQuad Renderer::ToScreen(const Camera& camera, Vec2 localCentre, Vec2 size) const {
     const Affine2 world = GetTransform().WorldMatrix() * Affine2::Trs(localCentre, 0, {1, 1});
     const Affine2::Parts parts = world.Decompose();
     const float ppu = camera.PixelsPerUnit();

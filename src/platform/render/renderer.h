@@ -4,6 +4,7 @@
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/screen_quad.h"
 
 namespace ruvi {
 
@@ -29,12 +30,6 @@ public:
 
 protected:
     // Screen placement of a local rectangle of `size` centred on the object's origin.
-    struct ScreenQuad {
-        Vec2 centre;
-        Vec2 size;
-        float degrees = 0;
-        bool mirrored = false;
-    };
     ScreenQuad ToScreen(const Camera& camera, Vec2 localCentre, Vec2 size) const;
 };
 

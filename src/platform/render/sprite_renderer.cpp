@@ -15,14 +15,9 @@ Vec2 SpriteRenderer::DrawnSize(IRenderTarget* target) const {
 void SpriteRenderer::Draw(const WorldDrawContext& context) {
     if (art.empty() || color.a <= 0) return;
     const ScreenQuad q = ToScreen(context.camera, {0, 0}, DrawnSize(context.target));
-    DrawSprite s;
-    s.art = art;
-    s.centre = q.centre;
-    s.size = q.size;
-    s.degrees = q.degrees;
+    DrawSprite s = q.Sprite(art, color);
     s.flipX = flipX != q.mirrored;
     s.flipY = flipY;
-    s.tint = color;
     context.list.Add(std::move(s));
 }
 

@@ -25,7 +25,7 @@ bool Graphic::Contains(Vec2 canvasPoint) const {
     return local.x >= min.x && local.y >= min.y && local.x <= min.x + size.x && local.y <= min.y + size.y;
 }
 
-Graphic::ScreenQuad Graphic::ToScreen(const ScreenGeometry& screen, Vec2 localMin, Vec2 size) const {
+ScreenQuad Graphic::ToScreen(const ScreenGeometry& screen, Vec2 localMin, Vec2 size) const {
     const Affine2 world = GetTransform().WorldMatrix() * Affine2::Trs(localMin + size * 0.5f, 0, {1, 1});
     const Affine2::Parts parts = world.Decompose();
     const float s = screen.CanvasScale();

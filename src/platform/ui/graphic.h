@@ -3,6 +3,7 @@
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/screen_quad.h"
 
 namespace ruvi {
 
@@ -35,12 +36,6 @@ public:
 protected:
     void Awake() override;
     // Screen placement of a local rectangle (min corner, size) of this object.
-    struct ScreenQuad {
-        Vec2 centre;
-        Vec2 size;
-        float degrees = 0;
-        bool mirrored = false;
-    };
     ScreenQuad ToScreen(const ScreenGeometry& screen, Vec2 localMin, Vec2 size) const;
     // The colour drawn: `color` times the groups' alpha, dimmed on a switched-off Button.
     Color DrawnColor(const UiDrawContext& context) const;

@@ -44,13 +44,7 @@ void Image::Draw(const UiDrawContext& context) {
                                          radius, c});
         return;
     }
-    DrawSprite s;
-    s.art = sprite;
-    s.centre = q.centre;
-    s.size = q.size;
-    s.degrees = q.degrees;
-    s.flipX = q.mirrored;
-    s.tint = c;
+    DrawSprite s = q.Sprite(sprite, c);
     s.uvMin = uvMin;
     s.uvMax = uvMax;
     context.list.Add(std::move(s));
