@@ -73,20 +73,11 @@ void BuildFishHealth(GameObject& root, GameMenu& menu) {
     menu.fishIcon = &icon;
     menu.fishIconBox = FISH_ICON_BOX;
 
-    Image& frame = UiImage(box, "Bar", {CENTRE, {40, -14}, HEALTH_BAR}, "bar_frame");
-    const Vec2 inner{HEALTH_BAR.x * 384.0f / 400.0f, HEALTH_BAR.y * 32.0f / 48.0f};
-    Image& left = UiImage(frame.GetGameObject(), "Fill", {CENTRE, {0, 0}, inner}, "bar_fill");
-    left.fillMethod = Image::FillMethod::Horizontal;
-    Image& lost = UiImage(frame.GetGameObject(), "Lost", {CENTRE, {0, 0}, inner}, "", HudColors::CRIMSON_DARK,
-                          inner.y / 2);
-    lost.fillMethod = Image::FillMethod::Horizontal;
-    lost.fillAmount = 0;
-    // Mirrored, so the lives lost grow from the right end.
-    lost.GetTransform().SetLocalScale({-1, 1, 1});
-    menu.fishHealthFill = &left;
-    menu.fishHealthFill2 = &lost;
-    menu.fishHealth = &UiLabel(frame.GetGameObject(), "Lives", {CENTRE, {0, 0}, HEALTH_BAR}, 26,
-                               TextAlignment::MiddleCenter);
+    // The lives left, and the lives lost from the right end.
+    const TwoFillBar bar = UiTwoFillBar(box, {"Bar", "Fill", "Lost", "Lives"}, {CENTRE, {40, -14}, HEALTH_BAR}, 26);
+    menu.fishHealthFill = &bar.left;
+    menu.fishHealthFill2 = &bar.gone;
+    menu.fishHealth = &bar.label;
 }
 
 // A button container: an optional glow behind, the pill with its icon, the attention mark.

@@ -40,6 +40,22 @@ Image& UiImage(GameObject& parent, const std::string& name, const UiPlace& place
                Color color = Color::White(), float cornerRadius = 0);
 ShadowText& UiLabel(GameObject& parent, const std::string& name, const UiPlace& place, float fontSize,
                     TextAlignment alignment, Color color = Color::White());
+// The parts of a bar of two fills over its frame: `left` fills from the left, `gone` (a dark,
+// mirrored fill) from the right, and a label lies across the bar.
+struct TwoFillBar {
+    Image& frame;
+    Image& left;
+    Image& gone;
+    ShadowText& label;
+};
+struct TwoFillBarNames {
+    std::string frame;
+    std::string left;
+    std::string gone;
+    std::string label;
+};
+// The frame sits at `place`; both fills cover the frame's inside, `gone` starts empty.
+TwoFillBar UiTwoFillBar(GameObject& parent, const TwoFillBarNames& names, const UiPlace& place, float fontSize);
 // A red dot with "!" at the top right corner of `parent`: the attention mark of a button.
 GameObject& UiIndicator(GameObject& parent, const std::string& name);
 

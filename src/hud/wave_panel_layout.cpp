@@ -38,25 +38,15 @@ WaveItem& BuildBadge(GameObject& row, int slot) {
     return item;
 }
 
-// A bar of two fills: what is left from the left, what is gone from the right.
+// The boss countdown bar with its timer across.
 void BuildBar(GameObject& parent, WavePanel& panel) {
-    Image& frame = UiImage(parent, "BossProgress", {{0.5f, 0}, {0, 4}, BAR_SIZE}, "bar_frame");
-    const Vec2 inner{BAR_SIZE.x * 384.0f / 400.0f, BAR_SIZE.y * 32.0f / 48.0f};
-    Image& left = UiImage(frame.GetGameObject(), "Fill1", {CENTRE, {0, 0}, inner}, "bar_fill");
-    left.fillMethod = Image::FillMethod::Horizontal;
-    Image& gone = UiImage(frame.GetGameObject(), "Fill2", {CENTRE, {0, 0}, inner}, "", HudColors::CRIMSON_DARK,
-                          inner.y / 2);
-    gone.fillMethod = Image::FillMethod::Horizontal;
-    gone.fillAmount = 0;
-    // Mirrored, so the lost part grows from the right end.
-    gone.GetTransform().SetLocalScale({-1, 1, 1});
-    ShadowText& timer = UiLabel(frame.GetGameObject(), "BossTimer", {CENTRE, {0, 0}, BAR_SIZE}, 28,
-                                TextAlignment::MiddleCenter);
-    panel.bossProgress = &frame.GetGameObject();
-    panel.bossProgressFill1 = &left;
-    panel.bossProgressFill2 = &gone;
-    panel.bossTimer = &timer.GetGameObject();
-    panel.bossProgressTimerLabel = &timer;
+    const TwoFillBar bar =
+        UiTwoFillBar(parent, {"BossProgress", "Fill1", "Fill2", "BossTimer"}, {{0.5f, 0}, {0, 4}, BAR_SIZE}, 28);
+    panel.bossProgress = &bar.frame.GetGameObject();
+    panel.bossProgressFill1 = &bar.left;
+    panel.bossProgressFill2 = &bar.gone;
+    panel.bossTimer = &bar.label.GetGameObject();
+    panel.bossProgressTimerLabel = &bar.label;
 }
 
 // The boss display covers the whole panel: the boss badge in the current badge's place, the
