@@ -3,25 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "recording_observer.h"
-#include "test_world.h"
+#include "rules_test.h"
 
 namespace ruvi::test {
 namespace {
 
-using Log = std::vector<std::string>;
-
-class BonusesTest : public ::testing::Test {
-protected:
-    BonusesTest() { recorder.Attach(State()); }
-
-    PlayerState& State() { return world.state; }
-    nlohmann::json File(const std::string& name) const { return world.saveStore.FileJson(name); }
-
-    TestWorld world;
-    Log log;
-    RecordingObserver recorder{log};
-};
+using BonusesTest = RulesTest;
 
 TEST_F(BonusesTest, GoldModeRunsItsFullTimeAndTellsTheNewDamage) {
     State().damage = 2;
@@ -34,42 +21,42 @@ TEST_F(BonusesTest, GoldModeRunsItsFullTimeAndTellsTheNewDamage) {
     State().Gold();
     EXPECT_FLOAT_EQ(State().goldTime, 120);
 
-    world.settings.Set("gold_time_minutes", 0.5);
-    world.settings.Set("gold_damage", 7);
+    world->settings.Set("gold_time_minutes", 0.5);
+    world->settings.Set("gold_damage", 7);
     log.clear();
     State().Gold();
     EXPECT_FLOAT_EQ(State().goldTime, 30);
     EXPECT_EQ(log, (Log{"damage 14"}));
-    EXPECT_TRUE(world.saveStore.Files().empty());  // the gold timer saves it
+    EXPECT_TRUE(world->saveStore.Files().empty());  // the gold timer saves it
 }
 
 TEST_F(BonusesTest, TimeSkipSpinAndTheyChangeNothingElse) {
     State().Time();
     State().Spin();
     EXPECT_EQ(log, (Log{"time 7200", "spin"}));
-    EXPECT_EQ(world.saveStore.SetCount(), 0);
+    EXPECT_EQ(world->saveStore.SetCount(), 0);
 }
 
 TEST_F(BonusesTest, ConnectingTheSocialAccountTellsThenSaves) {
     nlohmann::json savedAtCall;
-    recorder.onCall = [&](const std::string&) { savedAtCall = File("facebook.json"); };
+    recorder->onCall = [&](const std::string&) { savedAtCall = File("facebook.json"); };
     State().ConnectFacebook();
     EXPECT_EQ(log, (Log{"facebook"}));
     EXPECT_TRUE(savedAtCall.is_null());
-    EXPECT_TRUE(world.saveStore.Load("facebook.json", "isFacebookConnected", false));
+    EXPECT_TRUE(world->saveStore.Load("facebook.json", "isFacebookConnected", false));
 }
 
 TEST_F(BonusesTest, RatingSavesThenTellsEveryTime) {
     std::vector<bool> savedAtCall;
-    recorder.onCall = [&](const std::string&) {
-        savedAtCall.push_back(world.saveStore.Load("rate.json", "isRate", false));
+    recorder->onCall = [&](const std::string&) {
+        savedAtCall.push_back(world->saveStore.Load("rate.json", "isRate", false));
     };
     State().Rate();
-    const int setsAfterFirst = world.saveStore.SetCount();
+    const int setsAfterFirst = world->saveStore.SetCount();
     State().Rate();
     EXPECT_EQ(log, (Log{"rate", "rate"}));
     EXPECT_EQ(savedAtCall, (std::vector<bool>{true, true}));
-    EXPECT_GT(world.saveStore.SetCount(), setsAfterFirst);
+    EXPECT_GT(world->saveStore.SetCount(), setsAfterFirst);
     EXPECT_TRUE(State().isRate);
 }
 
@@ -105,7 +92,7 @@ TEST_F(BonusesTest, TheTutorialStepFollowsTheFirstMissingFlag) {
     for (const TutorialCase& c : cases) {
         SCOPED_TRACE(c.name);
         State().tutorial = c.flags;
-        EXPECT_EQ(&State().GetTutorial(), &world.config->tutorials[c.index]);
+        EXPECT_EQ(&State().GetTutorial(), &world->config->tutorials[c.index]);
     }
 }
 
@@ -141,14 +128,14 @@ TEST_F(BonusesTest, WheelBonusesRefreshTheirTimeAndKeepTheLargerRunningMultiplie
         EXPECT_EQ(State().bonusValueMult, c.expectedMult);
         EXPECT_FLOAT_EQ(State().bonusValueTime, 7200);
     }
-    world.settings.Set("bonus_crit_time", 60);
-    world.settings.Set("bonus_value_time", 90);
+    world->settings.Set("bonus_crit_time", 60);
+    world->settings.Set("bonus_value_time", 90);
     State().GrantCritBonus(1);
     State().GrantValueBonus(1);
     EXPECT_FLOAT_EQ(State().bonusCritTime, 60);
     EXPECT_FLOAT_EQ(State().bonusValueTime, 90);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(world.saveStore.SetCount(), 0);
+    EXPECT_EQ(world->saveStore.SetCount(), 0);
 }
 
 }  // namespace

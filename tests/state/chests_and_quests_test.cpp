@@ -5,23 +5,17 @@
 #include <utility>
 #include <vector>
 
-#include "recording_observer.h"
-#include "test_world.h"
+#include "rules_test.h"
 
 namespace ruvi::test {
 namespace {
 
-using Log = std::vector<std::string>;
-
-class ChestsAndQuestsTest : public ::testing::Test {
+class ChestsAndQuestsTest : public RulesTest {
 protected:
-    ChestsAndQuestsTest() { recorder.Attach(State()); }
-
-    PlayerState& State() { return world.state; }
     // A held chest of the kind at `chestIndex` of the chest list, with these item indexes.
     PlayerChestPtr Chest(size_t chestIndex, std::vector<int> items = {}) {
         auto chest = std::make_shared<PlayerChest>();
-        chest->chestConfig = &world.config->chests[chestIndex].chestConfig;
+        chest->chestConfig = &world->config->chests[chestIndex].chestConfig;
         chest->time = 60;
         chest->items = std::move(items);
         return chest;
@@ -31,12 +25,7 @@ protected:
         e->eventType = type;
         return e;
     }
-    nlohmann::json File(const std::string& name) const { return world.saveStore.FileJson(name); }
-    int SavedQuestValue(const char* key) { return world.saveStore.Load("quests.json", key, -1); }
-
-    TestWorld world;
-    Log log;
-    RecordingObserver recorder{log};
+    int SavedQuestValue(const char* key) { return world->saveStore.Load("quests.json", key, -1); }
 };
 
 TEST_F(ChestsAndQuestsTest, RandomChestsAreDrawnByWeight) {
@@ -44,8 +33,8 @@ TEST_F(ChestsAndQuestsTest, RandomChestsAreDrawnByWeight) {
     const std::pair<float, int> cases[] = {{0, 0}, {2, 0}, {2.5f, 1}, {3, 1}, {3.5f, 2}, {4, 2}};
     for (const auto& [draw, index] : cases) {
         SCOPED_TRACE(draw);
-        world.random.QueueFloat(draw);
-        EXPECT_EQ(&State().GetRandomChest(), &world.config->chests[static_cast<size_t>(index)]);
+        world->random.QueueFloat(draw);
+        EXPECT_EQ(&State().GetRandomChest(), &world->config->chests[static_cast<size_t>(index)]);
     }
 }
 
@@ -85,10 +74,10 @@ TEST_F(ChestsAndQuestsTest, RemovingAChestSavesThenDropsItsOwnEvent) {
     State().AddChest(second, false);
     log.clear();
     nlohmann::json chestsAtCall;
-    recorder.onCall = [&](const std::string&) { chestsAtCall = File("chests2.json"); };
+    recorder->onCall = [&](const std::string&) { chestsAtCall = File("chests2.json"); };
     State().RemoveChest(State().playerChests[0]);  // an element of the list itself
     EXPECT_EQ(log, (Log{"eventRemoved 0"}));
-    EXPECT_EQ(recorder.events.back()->eventData, first);
+    EXPECT_EQ(recorder->events.back()->eventData, first);
     EXPECT_FALSE(chestsAtCall.is_null());
     EXPECT_EQ(chestsAtCall, File("chests2.json"));
     EXPECT_EQ(State().playerChests, (std::vector<PlayerChestPtr>{second}));
@@ -101,11 +90,11 @@ TEST_F(ChestsAndQuestsTest, ClaimingAChestAddsEachItemAndLeavesItActive) {
     State().AddChest(chest, false);
     log.clear();
     nlohmann::json chestsAtCall;
-    recorder.onCall = [&](const std::string&) { chestsAtCall = File("chests2.json"); };
+    recorder->onCall = [&](const std::string&) { chestsAtCall = File("chests2.json"); };
     State().ClaimChest(chest);
     EXPECT_EQ(log, (Log{"eventRemoved 0"}));  // the opening screen tells the claim itself
-    EXPECT_EQ(State().GetItemState(world.config->items[2]), (ItemState{0, 2}));
-    EXPECT_EQ(State().GetItemState(world.config->items[0]), (ItemState{0, 1}));
+    EXPECT_EQ(State().GetItemState(world->config->items[2]), (ItemState{0, 2}));
+    EXPECT_EQ(State().GetItemState(world->config->items[0]), (ItemState{0, 1}));
     EXPECT_FALSE(File("items.json").is_null());
     EXPECT_EQ(chestsAtCall, File("chests2.json"));
     EXPECT_TRUE(State().playerChests.empty());
@@ -119,7 +108,7 @@ TEST_F(ChestsAndQuestsTest, TimedBonusEventsAreListedOnceAndOthersRepeat) {
     State().AddEvent(crit);
     State().AddEvent(Event(PlayerEventType::CRIT_BONUS));
     EXPECT_EQ(log, (Log{"eventAdded 4", "eventUpdate 4"}));
-    EXPECT_EQ(recorder.events.back(), crit);  // the update names the event already listed
+    EXPECT_EQ(recorder->events.back(), crit);  // the update names the event already listed
     EXPECT_EQ(State().playerEvents, (std::vector<PlayerEventPtr>{crit}));
 
     const PlayerEventPtr value = Event(PlayerEventType::FISH_VALUE_BONUS);
@@ -143,14 +132,14 @@ TEST_F(ChestsAndQuestsTest, RemovingEventsByIdentityAndByType) {
 
     State().RemoveEvent(PlayerEventType::DAILY);  // the first one only
     EXPECT_EQ(State().playerEvents, (std::vector<PlayerEventPtr>{net, day2}));
-    EXPECT_EQ(recorder.events.back(), day1);
+    EXPECT_EQ(recorder->events.back(), day1);
 
     State().RemoveEvent(Event(PlayerEventType::QUEST));  // not listed: told anyway
     EXPECT_EQ(State().playerEvents.size(), 2u);
 
     State().RemoveEvent(State().playerEvents[0]);  // an element of the list itself
     EXPECT_EQ(State().playerEvents, (std::vector<PlayerEventPtr>{day2}));
-    EXPECT_EQ(recorder.events.back(), net);
+    EXPECT_EQ(recorder->events.back(), net);
     EXPECT_EQ(log, (Log{"eventRemoved 5", "eventRemoved 2", "eventRemoved 1"}));
 }
 
@@ -160,7 +149,7 @@ TEST_F(ChestsAndQuestsTest, ATappedEventIsToldAndStays) {
     log.clear();
     State().DispatchEvent(net);
     EXPECT_EQ(log, (Log{"eventCallback 1"}));
-    EXPECT_EQ(recorder.events.back(), net);
+    EXPECT_EQ(recorder->events.back(), net);
     EXPECT_EQ(State().playerEvents.size(), 1u);
 }
 
@@ -188,7 +177,7 @@ TEST_F(ChestsAndQuestsTest, ProgressSolvesTheQuestAtItsValueAndDropsTheRest) {
 
 TEST_F(ChestsAndQuestsTest, QuestCountersAreSavedAfterTheCalls) {
     std::vector<int> savedSolvedAtCall;
-    recorder.onCall = [&](const std::string&) {
+    recorder->onCall = [&](const std::string&) {
         savedSolvedAtCall.push_back(SavedQuestValue("questsSolved"));
     };
     State().AddQuestProgress(10);
@@ -204,15 +193,15 @@ TEST_F(ChestsAndQuestsTest, ProgressAfterTheLastQuestAddsUpAndSolvesNothing) {
     State().AddQuestProgress(50);
     EXPECT_EQ(log, (Log{"questProgress", "questProgress"}));
     EXPECT_EQ(State().questsSolved, 3);
-    EXPECT_DOUBLE_EQ(world.saveStore.Load("quests.json", "questProgress", -1.0), 55);
+    EXPECT_DOUBLE_EQ(world->saveStore.Load("quests.json", "questProgress", -1.0), 55);
 }
 
 TEST_F(ChestsAndQuestsTest, TheClaimingQuestIsTheNextUnclaimedSolvedOrNot) {
-    EXPECT_EQ(State().GetClaimingQuest(), &world.config->quests[0]);  // shown while worked on
+    EXPECT_EQ(State().GetClaimingQuest(), &world->config->quests[0]);  // shown while worked on
     State().questsSolved = 2;
     State().questsClaimed = 1;
-    EXPECT_EQ(State().GetQuest(), &world.config->quests[2]);
-    EXPECT_EQ(State().GetClaimingQuest(), &world.config->quests[1]);
+    EXPECT_EQ(State().GetQuest(), &world->config->quests[2]);
+    EXPECT_EQ(State().GetClaimingQuest(), &world->config->quests[1]);
     State().questsSolved = 3;
     State().questsClaimed = 3;
     EXPECT_EQ(State().GetClaimingQuest(), nullptr);
@@ -221,7 +210,7 @@ TEST_F(ChestsAndQuestsTest, TheClaimingQuestIsTheNextUnclaimedSolvedOrNot) {
 TEST_F(ChestsAndQuestsTest, ClaimingPaysTheRewardAndBonusSavesThenTells) {
     State().questsSolved = 2;  // rewards 5 and 10
     std::vector<int> savedClaimedAtCall;
-    recorder.onCall = [&](const std::string&) {
+    recorder->onCall = [&](const std::string&) {
         savedClaimedAtCall.push_back(SavedQuestValue("questsClaimed"));
     };
     State().ClaimQuest(3);
@@ -242,7 +231,7 @@ TEST_F(ChestsAndQuestsTest, AClaimWithNoSolvedQuestWaitingPaysNothing) {
         EXPECT_TRUE(log.empty());
         EXPECT_EQ(State().pearlResource, 0);
         EXPECT_EQ(State().questsClaimed, claimed);
-        EXPECT_EQ(world.saveStore.SetCount(), 0);
+        EXPECT_EQ(world->saveStore.SetCount(), 0);
     }
 }
 

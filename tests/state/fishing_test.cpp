@@ -6,14 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "recording_observer.h"
+#include "rules_test.h"
 #include "state/fish_body.h"
-#include "test_world.h"
 
 namespace ruvi::test {
 namespace {
-
-using Log = std::vector<std::string>;
 
 struct TestFish : FishBody {
     explicit TestFish(const FishConfig& config) {
@@ -22,19 +19,8 @@ struct TestFish : FishBody {
     }
 };
 
-class FishingTest : public ::testing::Test {
+class FishingTest : public RulesTest {
 protected:
-    FishingTest() { Rebuild({}); }
-
-    void Rebuild(const std::function<void(GlobalConfig&)>& edit) {
-        recorder.reset();
-        world = std::make_unique<TestWorld>(edit);
-        recorder = std::make_unique<RecordingObserver>(log);
-        recorder->Attach(world->state);
-        log.clear();
-    }
-
-    PlayerState& State() { return world->state; }
     const FishConfig& Fish(size_t i) const { return world->config->fishes[i].fishConfig; }
     const FishConfig& Boss(size_t i) const { return world->config->bossFishes[i].fishConfig; }
     double SavedMoney() const {
@@ -47,10 +33,6 @@ protected:
         fish.lives = 1;
         State().HitFish(fish);
     }
-
-    Log log;
-    std::unique_ptr<TestWorld> world;
-    std::unique_ptr<RecordingObserver> recorder;
 };
 
 struct CritCase {

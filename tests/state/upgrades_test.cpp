@@ -6,36 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "recording_observer.h"
-#include "test_world.h"
+#include "rules_test.h"
 
 namespace ruvi::test {
 namespace {
 
-using Log = std::vector<std::string>;
-
-class UpgradesTest : public ::testing::Test {
+class UpgradesTest : public RulesTest {
 protected:
-    UpgradesTest() { Rebuild({}); }
-
-    void Rebuild(const std::function<void(GlobalConfig&)>& edit) {
-        recorder.reset();
-        world = std::make_unique<TestWorld>(edit);
-        recorder = std::make_unique<RecordingObserver>(log);
-        recorder->Attach(world->state);
-        log.clear();
-    }
-
-    PlayerState& State() { return world->state; }
     const TeamMemberConfig& Deckhand() const { return world->config->members[0]; }  // default
     const TeamMemberConfig& Diver() const { return world->config->members[1]; }
     const ItemConfig& Item(size_t i) const { return world->config->items[i]; }
-    // The saved file as it stands now (null when never written).
-    nlohmann::json File(const std::string& name) const { return world->saveStore.FileJson(name); }
-
-    Log log;
-    std::unique_ptr<TestWorld> world;
-    std::unique_ptr<RecordingObserver> recorder;
 };
 
 struct PriceCase {
