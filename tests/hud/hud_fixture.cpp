@@ -1,39 +1,23 @@
 #include "hud/hud_fixture.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "hud/shipped_content.h"
 #include "localization/localization.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "scene/effect_spawner.h"
 #include "scene/fishing_scene.h"
 #include "services/ads_analytics_manager.h"
-#include "state/content/content_loader.h"
 #include "state/util.h"
 
 namespace ruvi::test {
-
-namespace {
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 HudFixture::HudFixture() {
     Localization::Reset();
     Util::ClearCache();
     EffectSpawner::ResetStatics();
     AdsAnalyticsManager::instance = nullptr;
-    ContentLoadResult content = LoadContent(RUVI_SOURCE_DIR "/content", RUVI_SOURCE_DIR "/assets");
-    if (!content.problems.empty()) ADD_FAILURE() << content.problems.front().ToString();
-    config = std::move(content.config);
-    langs = ReadText(RUVI_SOURCE_DIR "/assets/localization.json");
+    config = LoadShippedContent();
+    langs = ShippedStringTable();
     state = std::make_unique<PlayerState>(*config, StateServices{&saveStore, &preferences, &settings, &random, &clock});
     state->Init();
     scene = std::make_unique<Scene>();

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "hud/game_menu.h"
 #include "hud/game_menu_layout.h"
+#include "hud/shipped_content.h"
 #include "hud/wave_panel.h"
 #include "localization/localization.h"
 #include "platform/core/engine.h"
@@ -19,19 +18,11 @@
 #include "platform/ui/button.h"
 #include "scene/fish.h"
 #include "scene/fishing_scene.h"
-#include "state/content/content_loader.h"
 #include "state/player_state.h"
 #include "state/util.h"
 
 namespace ruvi::test {
 namespace {
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The HUD over the real fishing scene on the headless backend, drawn offscreen.
 class HudHeadlessTest : public ::testing::Test {
@@ -39,9 +30,7 @@ protected:
     HudHeadlessTest() {
         Localization::Reset();
         Util::ClearCache();
-        ContentLoadResult content = LoadContent(RUVI_SOURCE_DIR "/content", RUVI_SOURCE_DIR "/assets");
-        EXPECT_TRUE(content.problems.empty());
-        config = std::move(content.config);
+        config = LoadShippedContent();
         options.artDirectory = RUVI_SOURCE_DIR "/assets/art";
         options.seed = 3;
     }
@@ -65,9 +54,7 @@ protected:
         Scene& scene = engine->GetScene();
         BuildFishingScene(scene, *state, *config, assets, backend->Random());
         GameObject& canvas = scene.CreateObject("HudCanvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>(); });
-        hud = BuildGameMenu(canvas, *state,
-                            HudStartup{ReadText(RUVI_SOURCE_DIR "/assets/localization.json"), "localization.json",
-                                       "en_US.UTF-8", ""});
+        hud = BuildGameMenu(canvas, *state, HudStartup{ShippedStringTable(), "localization.json", "en_US.UTF-8", ""});
     }
 
     std::set<std::string> DrawnTexts() const {
