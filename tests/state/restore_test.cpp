@@ -3,10 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
-#include <thread>
 
 #include "file_world.h"
+#include "platform/kill_while_running.h"
 #include "platform/stores/preference_flush.h"
 #include "recording_observer.h"
 #include "test_world.h"
@@ -420,22 +421,9 @@ TEST(RestoreCrashTest, AWriterKilledAtAnyMomentLeavesOneWholeVersionOfEachFile) 
     std::mt19937 moments(20240611);  // fixed: the same kill moments every run
     int lastVersion = 0;
     for (int round = 0; round < 8; ++round) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            WriteVersionsForever(world, pipeEnds[1]);
-        }
-        ::close(pipeEnds[1]);
-        char ready = 0;
-        ASSERT_EQ(::read(pipeEnds[0], &ready, 1), 1) << "the writer did not start";
-        ::close(pipeEnds[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(moments() % 30000));
-        ::kill(child, SIGKILL);
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_NO_FATAL_FAILURE(KillWhileRunning([&](int ready) { WriteVersionsForever(world, ready); },
+                                                 std::chrono::microseconds(moments() % 30000), status));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
 
         world.Restart();

@@ -2,10 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <chrono>
 #include <random>
-#include <thread>
 
+#include "platform/kill_while_running.h"
 #include "platform/log_capture.h"
 #include "platform/stores/atomic_file_writer.h"
 #include "platform/stores/file_save_store.h"
@@ -14,6 +14,7 @@
 namespace ruvi {
 namespace {
 
+using test::KillWhileRunning;
 using test::LogCapture;
 using test::TempFolder;
 
@@ -54,23 +55,10 @@ TEST(FileSaveStoreCrash, AKillMidWriteLeavesTheOldOrTheNewFileNeverAMix) {
     int lastVersion = 0;
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            SaveForever(folder.Path(), lastVersion, pipeEnds[1]);
-        }
-        ::close(pipeEnds[1]);
-        char byte = 0;
-        ASSERT_EQ(::read(pipeEnds[0], &byte, 1), 1) << "the writer died before its first save";
-        ::close(pipeEnds[0]);
-        // A random point somewhere in the next few writes (each takes a while); nothing is timed.
-        std::this_thread::sleep_for(std::chrono::microseconds(moments() % 20000));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        // A random point somewhere in the next few writes (each takes a while); nothing is timed.
+        ASSERT_NO_FATAL_FAILURE(KillWhileRunning([&](int ready) { SaveForever(folder.Path(), lastVersion, ready); },
+                                                 std::chrono::microseconds(moments() % 20000), status));
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
 
         LogCapture log;
