@@ -95,6 +95,17 @@ std::optional<Vec2> SdlRenderer::ArtSize(const std::string& art) {
     return size;
 }
 
+std::optional<SdlRenderer::CachedTexture> SdlRenderer::TextureOf(SDL_Surface* surface) {
+    CachedTexture t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    t.width = surface->w;
+    t.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!t.texture) return std::nullopt;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& art, Vec2 drawSize) {
     const auto native = ArtSize(art);
     if (!native || native->x <= 0 || native->y <= 0) return nullptr;
@@ -104,7 +115,6 @@ SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& art, V
     auto it = sprites_.find(key);
     if (it == sprites_.end()) {
         const std::string path = artDirectory_ + "/" + art + ".svg";
-        CachedTexture t;
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
         if (rw) SDL_RWclose(rw);
@@ -112,13 +122,9 @@ SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& art, V
             ReportOnce(fmt::format("art \"{}\" could not be drawn at {} px: {}", art, width, IMG_GetError()));
             return nullptr;
         }
-        t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        t.width = surface->w;
-        t.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (!t.texture) return nullptr;
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        it = sprites_.emplace(key, t).first;
+        const auto t = TextureOf(surface);
+        if (!t) return nullptr;
+        it = sprites_.emplace(key, *t).first;
     }
     it->second.lastUsed = frame_;
     return &it->second;
@@ -143,14 +149,9 @@ SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& text, in
         if (!font) return nullptr;
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) return nullptr;
-        CachedTexture t;
-        t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        t.width = surface->w;
-        t.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (!t.texture) return nullptr;
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        it = texts_.emplace(key, t).first;
+        const auto t = TextureOf(surface);
+        if (!t) return nullptr;
+        it = texts_.emplace(key, *t).first;
     }
     it->second.lastUsed = frame_;
     return &it->second;

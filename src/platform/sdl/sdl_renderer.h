@@ -10,6 +10,7 @@
 #include "platform/render/render_target.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -52,6 +53,8 @@ private:
         std::int64_t lastUsed = 0;
     };
     void Render(const DrawList& list, Color background, const PixelRect& viewport);
+    // A blending texture of `surface`, which it frees; nothing when no texture can be made.
+    std::optional<CachedTexture> TextureOf(SDL_Surface* surface);
     CachedTexture* SpriteTexture(const std::string& art, Vec2 drawSize);
     CachedTexture* TextTexture(const std::string& text, int size);
     TTF_Font* Font(int size);
