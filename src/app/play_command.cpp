@@ -1,6 +1,7 @@
 #include "app/play_command.h"
 
 #include <chrono>
+#include <memory>
 
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
@@ -72,13 +73,15 @@ int PlayInWindow(const CommandContext& context) {
     SdlBackendOptions backendOptions;
     backendOptions.artDirectory = (paths.assetsDir / "art").string();
     backendOptions.packageId = RUVI_PACKAGE_ID;
-    SdlBackend backend(backendOptions);
-    if (!backend.Ok()) {
-        context.err << "ruvi: no window could be opened (is there a display?); "
-                       "try: ruvi --headless --seconds 60 --autoplay --screenshot shot.png\n";
+    std::unique_ptr<SdlBackend> backend;
+    try {
+        backend = std::make_unique<SdlBackend>(backendOptions);
+    } catch (const std::runtime_error& error) {
+        context.err << "ruvi: no window could be opened: " << error.what()
+                    << "\nruvi: without a display, try: ruvi --headless --seconds 60 --autoplay --screenshot shot.png\n";
         return 1;
     }
-    GameSession session(paths, context.options.lang, backend);
+    GameSession session(paths, context.options.lang, *backend);
     session.GetEngine().Run();
     return 0;
 }

@@ -27,6 +27,14 @@ constexpr float LONGEST_FRAME = 0.1f;
 SdlBackend::SdlBackend(const SdlBackendOptions& options)
     : device_(options.packageId, &LocalDeviceFacts::OpenWithSdl), random_(SeedFrom(options.seed)) {
     if (!library_.Ok()) throw std::runtime_error("SDL could not start; see the log");
+    // Without a display SDL may settle for a driver that shows nothing; a window nobody can see
+    // would look like a hang, so say so instead (headless runs ask for offscreen drawing themselves).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        throw std::runtime_error("there is no display to open a window on (SDL found only its '" + driver +
+                                 "' video driver)");
+    }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("the window could not open: ") + SDL_GetError());
