@@ -12,7 +12,7 @@ void RunSummary::Print(std::ostream& out) const {
     out << fmt::format("fish caught: {}\n", caught);
     for (const auto& [kind, count] : caughtByKind) out << fmt::format("  {}: {}\n", kind, count);
     out << fmt::format("money: {:.2f}\n", money);
-    out << fmt::format("level: {} (shown as {}), wave: {}\n", level, level + 1, wave + 1);
+    out << fmt::format("level: {}, wave: {} (as shown; saved as level {}, wave {})\n", level + 1, wave + 1, level, wave);
     out << fmt::format("bosses caught: {}, escaped: {}\n", bossesCaught, bossesEscaped);
     out << fmt::format("wall time: {:.2f} s ({:.1f} game seconds per second)\n", wallSeconds, Speed());
 }
