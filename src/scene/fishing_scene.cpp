@@ -1,13 +1,17 @@
 #include "scene/fishing_scene.h"
 
 #include <cassert>
+#include <cmath>
+#include <numbers>
 
 #include "platform/core/scene.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/contact_world.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/render/shape_renderer.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/ui/canvas.h"
@@ -44,7 +48,31 @@ constexpr Vec2 ROD_TIP_PIXELS{196, 6};
 constexpr Vec2 FISHERMAN_PIXELS{200, 220};
 // The line hangs this far below the water line, and a pull hauls it up by this much.
 constexpr float HOOK_DEPTH = 0.6f;
-constexpr float PULL_HEIGHT = 2.2f;
+constexpr float PULL_HEIGHT = 1.9f;
+// The pull holds the hook up through the middle three fifths of the clip: the chest rides it and
+// is taken at the top, then the empty line goes back down.
+constexpr float PULL_TIME = 5;
+static_assert(PULL_TIME * 0.8f >= Fisher::ON_HOOK_TIME);
+// How far the fisherman leans back while he hauls, and how the hook swings what hangs on it
+// (degrees, seconds).
+constexpr float PULL_LEAN = 6;
+constexpr float SWING_DEGREES = 7;
+constexpr float SWING_PERIOD = 1.3f;
+constexpr float LINE_WIDTH = 0.035f;
+constexpr Color LINE_COLOR = Color::Rgb(0x1E, 0x2D, 0x3D, 230);
+// A small weight marks the end of the line in the water.
+constexpr float SINKER_SIZE = 0.1f;
+
+// The haul of the hook, with the fisherman leaning back and the catch swinging while it is up.
+AnimationClip FishermanPull() {
+    AnimationClip pull = AnimationClip::Pull("pull", PULL_HEIGHT, PULL_TIME, "Hook");
+    const auto up = AnimationClip::Pull("up", 1, PULL_TIME).tracks.front().curve;  // 0 at rest, 1 held up
+    pull.tracks.push_back({"Art", AnimationClip::Property::Rotation, [up](float t) { return PULL_LEAN * up(t); }});
+    pull.tracks.push_back({"Hook", AnimationClip::Property::Rotation, [up](float t) {
+                               return SWING_DEGREES * up(t) * std::sin(2 * std::numbers::pi_v<float> * t / SWING_PERIOD);
+                           }});
+    return pull;
+}
 
 template <class T>
 T& AddTo(Scene& scene, const char* name, const std::function<void(GameObject&, T&)>& setup, GameObject* parent = nullptr) {
@@ -168,17 +196,29 @@ void BuildDeck(Scene& scene, PlayerState& state, GlobalConfig& config, IRandomSo
         fisher.random = &random;
         auto& animator = object.AddComponent<Animator>();
         animator.AddState(AnimationClip::Idle("idle"));
-        animator.AddState(AnimationClip::Pull("pull", PULL_HEIGHT, Fisher::ON_HOOK_TIME, "Hook"));
+        animator.AddState(FishermanPull());
         animator.AddTriggerTransition("catch", "pull");
-        scene.CreateObject("Art", &object, [](GameObject& art) {
+        GameObject& hook = scene.CreateObject("Hook", &object, [](GameObject& end) {
+            auto& sinker = end.AddComponent<ShapeRenderer>();
+            sinker.size = {SINKER_SIZE, SINKER_SIZE};
+            sinker.color = LINE_COLOR;
+        });
+        hook.GetTransform().SetLocalPosition({rodTip.x, -FISHERMAN_AT.y - HOOK_DEPTH, 0});
+        fisher.hook = &hook;
+        scene.CreateObject("Art", &object, [&](GameObject& art) {
             auto& sprite = art.AddComponent<FittedSprite>();
             sprite.art = "fisherman";
             sprite.width = FISHERMAN_WIDTH;
             sprite.pivot = {0.5f, 0.0f};
+            // On the art, so that the line leaves the rod tip however he leans.
+            scene.CreateObject("RodTip", &art, [&](GameObject& tip) {
+                tip.GetTransform().SetLocalPosition({rodTip.x, rodTip.y, 0});
+                auto& line = tip.AddComponent<LineRenderer>();
+                line.end = &hook;
+                line.width = LINE_WIDTH;
+                line.color = LINE_COLOR;
+            });
         });
-        GameObject& hook = scene.CreateObject("Hook", &object);
-        hook.GetTransform().SetLocalPosition({rodTip.x, -FISHERMAN_AT.y - HOOK_DEPTH, 0});
-        fisher.hook = &hook;
     });
 }
 

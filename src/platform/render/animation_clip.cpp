@@ -23,10 +23,10 @@ AnimationClip AnimationClip::Bob(std::string name, float amplitude, float period
 }
 
 AnimationClip AnimationClip::Pull(std::string name, float distance, float duration, std::string path) {
-    // Quick haul over the first fifth, slow settle for the rest.
+    // Up over the first fifth, held while the catch dangles, down again over the last fifth.
     auto curve = [distance, duration](float t) {
         const float f = std::fmin(t / duration, 1.0f);
-        return f < 0.2f ? distance * (f / 0.2f) : distance * (1.0f - (f - 0.2f) / 0.8f);
+        return distance * std::fmin(1.0f, std::fmin(f, 1.0f - f) / 0.2f);
     };
     return {std::move(name), duration, false, {{std::move(path), Property::PositionY, curve}}};
 }

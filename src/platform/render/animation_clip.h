@@ -26,7 +26,8 @@ struct AnimationClip {
     static AnimationClip Squash(std::string name, float amount, float duration, std::string path = "");
     // Floats up and down forever by `amplitude` world units each `period` seconds.
     static AnimationClip Bob(std::string name, float amplitude, float period, std::string path = "");
-    // Hauls the target up by `distance` and lets it settle back over `duration` (a fishing pull).
+    // Hauls the target up by `distance` over the first fifth of `duration`, holds it there and
+    // lowers it again over the last fifth (a fishing pull: the catch is shown at the top).
     static AnimationClip Pull(std::string name, float distance, float duration, std::string path = "");
     // Holds everything at rest; the usual default state.
     static AnimationClip Idle(std::string name);
