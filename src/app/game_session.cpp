@@ -111,16 +111,15 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     // The HUD comes last: it restores the state in its first frame, once every other observer is
     // listening.
     GameObject& canvas = scene.CreateObject("HudCanvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>(); });
-    const ruvi::Hud hud = BuildGameMenu(canvas, *state_,
+    const Hud hud = BuildGameMenu(canvas, *state_,
                                   HudStartup{ReadStringTable(paths.LocalizationFile()),
                                              paths.LocalizationFile().string(), ReadSystemLanguage(), lang});
-    hud_ = hud.menu;
     waves_ = hud.wavePanel;
-    if (hud_ && hud_->pearlResourceLabel) fishing_.effects->pearlsTarget = &hud_->pearlResourceLabel->GetGameObject();
+    // Pearls won on any screen fly to the pearl counter.
+    fishing_.effects->pearlsTarget = &hud.menu->pearlResourceLabel->GetGameObject();
     VideoOverlay::Create(scene, adNetwork_);
 }
 
-GameMenu* GameSession::Hud() const { return hud_.Get(); }
 WavePanel* GameSession::Waves() const { return waves_.Get(); }
 
 }  // namespace ruvi

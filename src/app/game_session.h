@@ -22,7 +22,6 @@
 
 namespace ruvi {
 
-class GameMenu;
 class WavePanel;
 
 // The game could not start: invalid content or an unusable data folder. Every message names the
@@ -54,9 +53,6 @@ public:
     GlobalConfig& Config() { return *config_; }
     FishingAssets& Assets() { return assets_; }
     const FishingScene& Fishing() const { return fishing_; }
-    LocalAdNetwork& AdNetwork() { return adNetwork_; }
-    const std::filesystem::path& DataFolder() const { return dataFolder_; }
-    GameMenu* Hud() const;
     WavePanel* Waves() const;
 
 private:
@@ -77,7 +73,6 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
     FishingScene fishing_;
-    Handle<GameMenu> hud_;
     Handle<WavePanel> waves_;
 };
 

@@ -33,8 +33,6 @@ public:
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
-    // The window and its renderer opened.
-    bool Ok() const { return renderer_ != nullptr; }
 
     bool PollEvents(Scene& scene) override;
     float FrameTime() override;
