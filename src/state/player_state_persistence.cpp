@@ -62,9 +62,8 @@ void PlayerState::SaveSlots() {
 }
 
 void PlayerState::SaveQuests() {
-    services.saveStore->Save(QUESTS_FILE, QUESTS_SOLVED, questsSolved);
-    services.saveStore->Save(QUESTS_FILE, QUESTS_CLAIMED, questsClaimed);
-    services.saveStore->Save(QUESTS_FILE, QUEST_PROGRESS, questProgress);
+    services.saveStore->SetValues(
+        QUESTS_FILE, {{QUESTS_SOLVED, questsSolved}, {QUESTS_CLAIMED, questsClaimed}, {QUEST_PROGRESS, questProgress}});
 }
 
 void PlayerState::SaveProgress() {
@@ -85,27 +84,25 @@ void PlayerState::SaveChests() {
 }
 
 void PlayerState::SaveExp() {
-    services.saveStore->Save(EXP_FILE, EXP, exp);
-    services.saveStore->Save(EXP_FILE, EXP_NEXT, expNext);
+    services.saveStore->SetValues(EXP_FILE, {{EXP, exp}, {EXP_NEXT, expNext}});
 }
 
 void PlayerState::SaveFacebook() {
-    services.saveStore->Save(FACEBOOK_FILE, IS_FACEBOOK_CONNECTED, isFacebookConnected);
-    services.saveStore->Save(FACEBOOK_FILE, FACEBOOK_FRIENDS, facebookFriends);
+    services.saveStore->SetValues(
+        FACEBOOK_FILE, {{IS_FACEBOOK_CONNECTED, isFacebookConnected}, {FACEBOOK_FRIENDS, facebookFriends}});
 }
 
 void PlayerState::SaveRate() { services.saveStore->Save(RATE_FILE, IS_RATE, isRate); }
 
 void PlayerState::SaveRoulette() {
-    services.saveStore->Save(ROULETTE_FILE, FREE_SPINS, freeSpins);
-    services.saveStore->Save(ROULETTE_FILE, JACKPOT, jackpot);
+    services.saveStore->SetValues(ROULETTE_FILE, {{FREE_SPINS, freeSpins}, {JACKPOT, jackpot}});
 }
 
 void PlayerState::SaveDaily() {
-    services.saveStore->Save(DAILY_FILE, DAILY_DAYS, dailyDays);
-    services.saveStore->Save(DAILY_FILE, DAY_CHECK_TIME, dayCheckTime);
-    services.saveStore->Save(DAILY_FILE, DAY, day);
-    services.saveStore->Save(DAILY_FILE, DAILY_REWARD, dailyReward);
+    services.saveStore->SetValues(DAILY_FILE, {{DAILY_DAYS, dailyDays},
+                                               {DAY_CHECK_TIME, dayCheckTime},
+                                               {DAY, day},
+                                               {DAILY_REWARD, dailyReward}});
 }
 
 void PlayerState::RestoreDaily() {

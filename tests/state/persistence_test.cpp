@@ -14,8 +14,8 @@ namespace {
 
 using nlohmann::json;
 
-// Forwards to the test stores and logs every write of both, in order, as "file:key", "pref:key"
-// and "flush".
+// Forwards to the test stores and logs every write of both, in order, as "file:key" (or
+// "file:key1+key2" for keys written together, in key order), "pref:key" and "flush".
 class RecordingSaveStore final : public ISaveStore {
 public:
     RecordingSaveStore(InMemorySaveStore& inner, std::vector<std::string>& log)
@@ -23,9 +23,11 @@ public:
     std::optional<json> Get(const std::string& file, const std::string& key) override {
         return inner_.Get(file, key);
     }
-    void Set(const std::string& file, const std::string& key, json value) override {
-        log_.push_back(file + ":" + key);
-        inner_.Set(file, key, std::move(value));
+    void SetValues(const std::string& file, json values) override {
+        std::string keys;
+        for (const auto& [key, value] : values.items()) keys += (keys.empty() ? "" : "+") + key;
+        log_.push_back(file + ":" + keys);
+        inner_.SetValues(file, std::move(values));
     }
 
 protected:
@@ -132,11 +134,11 @@ TEST(SaveStateTest, WritesTheTwelveGroupsInOrderAndNothingElse) {
         "members.json:members",
         "items.json:items",
         "items.json:slots2",
-        "quests.json:questsSolved", "quests.json:questsClaimed", "quests.json:questProgress",
+        "quests.json:questProgress+questsClaimed+questsSolved",
         "pref:level", "pref:best_level", "pref:wave",
         "chests2.json:chests",
-        "exp.json:exp", "exp.json:expNext",
-        "facebook.json:isFacebookConnected", "facebook.json:facebookFriends",
+        "exp.json:exp+expNext",
+        "facebook.json:facebookFriends+isFacebookConnected",
         "rate.json:isRate",
     };
     EXPECT_EQ(log, expected);

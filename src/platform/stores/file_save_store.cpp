@@ -1,5 +1,7 @@
 #include "platform/stores/file_save_store.h"
 
+#include <cassert>
+
 #include "platform/services/system_clock.h"
 #include "platform/stores/store_file_name.h"
 
@@ -31,10 +33,11 @@ std::optional<nlohmann::json> FileSaveStore::Get(const std::string& file, const 
     return *found;
 }
 
-void FileSaveStore::Set(const std::string& file, const std::string& key, nlohmann::json value) {
+void FileSaveStore::SetValues(const std::string& file, nlohmann::json values) {
+    assert(values.is_object());
     StoreFile& storeFile = FileFor(file);
     nlohmann::json object = storeFile.Object();
-    object[key] = std::move(value);
+    for (auto& [key, value] : values.items()) object[key] = std::move(value);
     storeFile.Write(std::move(object));
 }
 

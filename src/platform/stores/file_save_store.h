@@ -20,7 +20,7 @@ public:
     FileSaveStore(std::filesystem::path folder, const IClock& clock);
 
     std::optional<nlohmann::json> Get(const std::string& file, const std::string& key) override;
-    void Set(const std::string& file, const std::string& key, nlohmann::json value) override;
+    void SetValues(const std::string& file, nlohmann::json values) override;
 
     const std::filesystem::path& Folder() const { return folder_; }
     // The whole object of `file` as the store sees it ({} when absent or unreadable).

@@ -1,8 +1,9 @@
 #include "platform/stores/in_memory_save_store.h"
 
-#include <spdlog/spdlog.h>
-
+#include <cassert>
 #include <stdexcept>
+
+#include <spdlog/spdlog.h>
 
 #include "platform/stores/store_file_name.h"
 
@@ -22,10 +23,11 @@ std::optional<nlohmann::json> InMemorySaveStore::Get(const std::string& file,
     return *found;
 }
 
-void InMemorySaveStore::Set(const std::string& file, const std::string& key, nlohmann::json value) {
+void InMemorySaveStore::SetValues(const std::string& file, nlohmann::json values) {
+    assert(values.is_object());
     CheckStoreFileName(file);
     auto& object = files_.try_emplace(file, nlohmann::json::object()).first->second;
-    object[key] = std::move(value);
+    for (auto& [key, value] : values.items()) object[key] = std::move(value);
     ++setCount_;
 }
 

@@ -23,7 +23,7 @@ public:
     explicit InMemorySaveStore(std::map<std::string, nlohmann::json> files);
 
     std::optional<nlohmann::json> Get(const std::string& file, const std::string& key) override;
-    void Set(const std::string& file, const std::string& key, nlohmann::json value) override;
+    void SetValues(const std::string& file, nlohmann::json values) override;
 
     // Every file written or planted so far, by name.
     const std::map<std::string, nlohmann::json>& Files() const { return files_; }

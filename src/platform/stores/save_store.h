@@ -16,8 +16,15 @@ public:
     virtual ~ISaveStore() = default;
     // The value under `key` in `file`, or nothing when the file or key is absent.
     virtual std::optional<nlohmann::json> Get(const std::string& file, const std::string& key) = 0;
-    // Writes the value and puts the file on disk before returning.
-    virtual void Set(const std::string& file, const std::string& key, nlohmann::json value) = 0;
+    // Replaces every key of `values` (a JSON object) in `file` and puts the file on disk before
+    // returning, in one write: keys saved together are never found half old and half new.
+    virtual void SetValues(const std::string& file, nlohmann::json values) = 0;
+    // One key, written and on disk before returning.
+    void Set(const std::string& file, const std::string& key, nlohmann::json value) {
+        nlohmann::json values = nlohmann::json::object();
+        values[key] = std::move(value);
+        SetValues(file, std::move(values));
+    }
 
     // The value converted to T; `defaultValue` when absent or of the wrong type (the store logs
     // the mismatch, naming file and key). Top-level numbers are exact: an int key holding 2.5,

@@ -52,6 +52,16 @@ TEST_F(FileSaveStoreTest, ValuesSurviveAReopenInTheirNamedFiles) {
     EXPECT_EQ(log.Count("warning"), 0) << log.Text();
 }
 
+TEST_F(FileSaveStoreTest, KeysWrittenTogetherReplaceTheirValuesAndKeepTheOthers) {
+    auto store = Store();
+    store.Save("quests.json", "questProgress", 0.5);
+    store.Save("quests.json", "note", "kept");
+    store.SetValues("quests.json", {{"questsSolved", 2}, {"questsClaimed", 1}, {"questProgress", 0.0}});
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("quests.json")),
+              (nlohmann::json{{"questsSolved", 2}, {"questsClaimed", 1}, {"questProgress", 0.0}, {"note", "kept"}}));
+    EXPECT_EQ(Store().Load("quests.json", "questsClaimed", 0), 1);
+}
+
 struct CorruptCase {
     const char* name;
     const char* text;
