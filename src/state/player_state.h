@@ -32,6 +32,8 @@ public:
     static constexpr const char* MAIN_RESOURCE_LOW_NAME = "mainResource1";
     static constexpr const char* MAIN_RESOURCE_HI_NAME = "mainResource2";
     static constexpr int SLOT_COUNT = 4;
+    // The highest item level whose copies (2 to the level) still fit an int.
+    static constexpr int MAX_ITEM_LEVEL = 30;
 
     // Preference keys of each fish kind's flags, indexed by fish id; filled by Init.
     static std::vector<std::string> fishStateCapturedNames;

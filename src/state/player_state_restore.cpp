@@ -83,8 +83,17 @@ void PlayerState::RestoreState() {
                 save.Load(MEMBERS_FILE, MEMBERS, SavedLevels{}).entries, "member",
                 [](const SavedLevel& e) { return e.level; });
     RestoreById(itemsStates, globalConfig->items,
-                save.Load(ITEMS_FILE, ITEMS, SavedItems{}).entries, "item",
-                [](const SavedItem& e) { return e.state; });
+                save.Load(ITEMS_FILE, ITEMS, SavedItems{}).entries, "item", [](const SavedItem& e) {
+                    // The copies a level-up needs double with each level; a hand-edited level
+                    // past what an int can count would break the item screen.
+                    ItemState state = e.state;
+                    state.level = std::clamp(state.level, 0, MAX_ITEM_LEVEL);
+                    if (state.level != e.state.level) {
+                        spdlog::warn("saved item {} has level {}, outside 0 to {}; continuing at level {}", e.id,
+                                     e.state.level, MAX_ITEM_LEVEL, state.level);
+                    }
+                    return state;
+                });
     const std::vector<int> slots = save.Load(ITEMS_FILE, SLOTS, SavedIds{}).ids;
     for (size_t i = 0; i < itemSlots.size(); ++i) {
         itemSlots[i] = i < slots.size() && slots[i] != -1 ? globalConfig->GetItemConfig(slots[i])

@@ -1,7 +1,9 @@
 // Purchases and levels: upgrade lines bought with money, team members hired with pearls, items
 // levelled with copies and equipped into the four slots.
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "state/player_state.h"
 
@@ -11,7 +13,7 @@ namespace {
 
 // 2 raised to an item level: the copies, and the price factor, of the next level.
 int PowerOfTwo(int level) {
-    assert(level >= 0 && level < 31);
+    assert(level >= 0 && level <= PlayerState::MAX_ITEM_LEVEL);
     return 1 << level;
 }
 
@@ -105,7 +107,10 @@ int PlayerState::GetItemNextLevelCount(const ItemConfig& itemConfig) const {
 
 int PlayerState::GetItemPrice(const ItemConfig& itemConfig) const {
     const ItemState* owned = itemsStates.Find(&itemConfig);
-    return owned != nullptr ? itemConfig.price * PowerOfTwo(owned->level) : itemConfig.price;
+    if (owned == nullptr) return itemConfig.price;
+    // Past the largest int the price is out of reach anyway; it must not wrap round to a bargain.
+    const long long price = static_cast<long long>(itemConfig.price) * PowerOfTwo(owned->level);
+    return static_cast<int>(std::min<long long>(price, std::numeric_limits<int>::max()));
 }
 
 void PlayerState::UpgradeItem(const ItemConfig& item) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <random>
 
 #include "file_world.h"
@@ -267,6 +268,30 @@ TEST(RestoreTest, SavedQuestCountersThatDoNotAddUpAreBroughtInLine) {
         EXPECT_EQ(world.state.questsSolved, c.expectedSolved) << c.solved << "/" << c.claimed;
         EXPECT_EQ(world.state.questsClaimed, c.expectedClaimed) << c.solved << "/" << c.claimed;
         EXPECT_EQ(world.saveStore.FileJson("quests.json")["questsClaimed"], c.expectedClaimed) << "written back";
+    }
+}
+
+TEST(RestoreTest, SavedItemLevelsOutsideWhatTheItemMathsCanCountAreBroughtInLine) {
+    // Hook costs 5 pearls at level 0; its copies and price double with every level.
+    const struct {
+        int saved, expected, copies, price;
+    } cases[] = {
+        {4, 4, 16, 80},
+        {-3, 0, 1, 5},
+        {30, 30, 1 << 30, INT_MAX},
+        {31, 30, 1 << 30, INT_MAX},
+        {200, 30, 1 << 30, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        TestWorld world;
+        world.saveStore.SetFileJson("items.json", {{"items", {{{"id", 10}, {"level", c.saved}, {"count", 2}}}}});
+        world.state.RestoreState();
+        const ItemConfig& hook = world.config->items[0];
+        EXPECT_EQ(world.state.GetItemState(hook).level, c.expected) << c.saved;
+        EXPECT_EQ(world.state.GetItemState(hook).count, 2) << c.saved;
+        EXPECT_EQ(world.state.GetItemNextLevelCount(hook), c.copies) << c.saved;
+        EXPECT_EQ(world.state.GetItemPrice(hook), c.price) << c.saved << ": the price stops at the largest int";
+        EXPECT_EQ(world.saveStore.FileJson("items.json")["items"][0]["level"], c.expected) << "written back";
     }
 }
 
