@@ -34,6 +34,13 @@ void RestoreById(OrderedMap<const Config*, Value>& map, const std::vector<Config
     }
 }
 
+// Bought levels only grow from 0; a level below that would make the next one cheap or free.
+int BoughtLevel(const SavedLevel& saved, const char* what) {
+    if (saved.level >= 0) return saved.level;
+    spdlog::warn("saved {} {} has level {}; continuing at level 0", what, saved.id, saved.level);
+    return 0;
+}
+
 }  // namespace
 
 void PlayerState::RestoreState() {
@@ -78,10 +85,10 @@ void PlayerState::RestoreState() {
 
     RestoreById(purchasedUpgrades, globalConfig->upgrades,
                 save.Load(UPGRADES_FILE, UPGRADES, SavedLevels{}).entries, "upgrade",
-                [](const SavedLevel& e) { return e.level; });
+                [](const SavedLevel& e) { return BoughtLevel(e, "upgrade"); });
     RestoreById(membersStates, globalConfig->members,
                 save.Load(MEMBERS_FILE, MEMBERS, SavedLevels{}).entries, "member",
-                [](const SavedLevel& e) { return e.level; });
+                [](const SavedLevel& e) { return BoughtLevel(e, "member"); });
     RestoreById(itemsStates, globalConfig->items,
                 save.Load(ITEMS_FILE, ITEMS, SavedItems{}).entries, "item", [](const SavedItem& e) {
                     // The copies a level-up needs double with each level; a hand-edited level

@@ -60,7 +60,11 @@ int PlayerState::GetMemberLevel(const TeamMemberConfig& member) const {
 }
 
 int PlayerState::GetMemberPrice(const TeamMemberConfig& member) const {
-    return member.price * static_cast<int>(std::pow(1.8, GetMemberLevel(member)));
+    // Truncated before the multiplication; past the largest int the price stays out of reach
+    // instead of wrapping round.
+    const double growth = std::trunc(std::pow(1.8, GetMemberLevel(member)));
+    const double price = member.price * growth;
+    return price < std::numeric_limits<int>::max() ? static_cast<int>(price) : std::numeric_limits<int>::max();
 }
 
 bool PlayerState::CanPurchaseMember(const TeamMemberConfig& member) const {

@@ -271,6 +271,32 @@ TEST(RestoreTest, SavedQuestCountersThatDoNotAddUpAreBroughtInLine) {
     }
 }
 
+TEST(RestoreTest, SavedLineAndMemberLevelsBelowZeroComeBackAsZeroAndPricesStayInReach) {
+    // Line 1 costs 100 and grows by 1.5; the diver (member 2) costs 20 and grows by 1.8.
+    const struct {
+        int savedLine, line;
+        double linePrice;
+        int savedMember, member, memberPrice;
+    } cases[] = {
+        {2, 2, 225, 2, 2, 60},
+        {-3, 0, 100, -2, 0, 20},
+        {0, 0, 100, 40, 40, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        TestWorld world;
+        world.saveStore.SetFileJson("upgrades.json", {{"upgrades", {{{"id", 1}, {"level", c.savedLine}}}}});
+        world.saveStore.SetFileJson("members.json", {{"members", {{{"id", 2}, {"level", c.savedMember}}}}});
+        world.state.RestoreState();
+        const UpgradeConfig& line = world.config->upgrades[0];
+        const TeamMemberConfig& diver = world.config->members[1];
+        EXPECT_EQ(world.state.GetUpgradeLevel(line), c.line) << c.savedLine;
+        EXPECT_DOUBLE_EQ(world.state.GetUpgradePrice(line), c.linePrice) << c.savedLine;
+        EXPECT_EQ(world.state.GetMemberLevel(diver), c.member) << c.savedMember;
+        EXPECT_EQ(world.state.GetMemberPrice(diver), c.memberPrice) << c.savedMember;
+        EXPECT_EQ(world.saveStore.FileJson("members.json")["members"][0]["level"], c.member) << "written back";
+    }
+}
+
 TEST(RestoreTest, SavedItemLevelsOutsideWhatTheItemMathsCanCountAreBroughtInLine) {
     // Hook costs 5 pearls at level 0; its copies and price double with every level.
     const struct {
