@@ -2,6 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/services/remote_settings.h"
 #include "platform/services/utc_time.h"
@@ -49,6 +50,11 @@ void PlayerState::RestoreState() {
 
     Init();
     mainResource = LoadDouble(prefs, MAIN_RESOURCE_LOW_NAME, MAIN_RESOURCE_HI_NAME);
+    // Two damaged halves can spell NaN or infinity, which every price check would let through.
+    if (!std::isfinite(mainResource)) {
+        spdlog::warn("saved money {} is not an amount; continuing with 0", mainResource);
+        mainResource = 0;
+    }
 
     pearlResource = save.Load(PEARL_FILE, PEARL_RESOURCE, 0);
     levelNumber = prefs.GetInt(LEVEL, 0);

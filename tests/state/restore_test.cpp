@@ -271,6 +271,25 @@ TEST(RestoreTest, SavedQuestCountersThatDoNotAddUpAreBroughtInLine) {
     }
 }
 
+TEST(RestoreTest, SavedMoneyThatIsNoNumberStartsFromZeroAndBuysNothing) {
+    // High halves of the bit patterns of NaN, +infinity and -infinity; 12.5 is a plain amount.
+    const struct {
+        int high;
+        double expected;
+    } cases[] = {{0x40290000, 12.5}, {0x7FF80000, 0}, {0x7FF00000, 0}, {static_cast<int>(0xFFF00000u), 0}};
+    for (const auto& c : cases) {
+        TestWorld world;
+        world.preferences.SetInt("mainResource1", 0);
+        world.preferences.SetInt("mainResource2", c.high);
+        world.state.RestoreState();
+        EXPECT_EQ(world.state.mainResource, c.expected) << c.high;
+        world.state.PurchaseUpgrade(world.config->upgrades[0]);
+        EXPECT_EQ(world.state.GetUpgradeLevel(world.config->upgrades[0]), 0) << c.high << ": line 1 costs 100";
+        EXPECT_EQ(PlayerState::LoadDouble(world.preferences, "mainResource1", "mainResource2"), c.expected)
+            << "written back";
+    }
+}
+
 TEST(RestoreTest, SavedLineAndMemberLevelsBelowZeroComeBackAsZeroAndPricesStayInReach) {
     // Line 1 costs 100 and grows by 1.5; the diver (member 2) costs 20 and grows by 1.8.
     const struct {
