@@ -53,7 +53,9 @@ bool AutoplayBot::ReactToLevelState() {
     }
     completeFor_ = 0;
     WavePanel* waves = session_.Waves();
-    if (waves != nullptr && state.GetWave().isBoss && state.bossCurrentTime <= 0) {
+    // Only once the escaped boss has left the water: a retry while it still swims would bring a
+    // second boss beside it.
+    if (waves != nullptr && state.GetWave().isBoss && state.bossCurrentTime <= 0 && state.bossFish == nullptr) {
         waves->RestartBossWave();
         return true;
     }

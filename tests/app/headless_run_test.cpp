@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "hud/game_menu.h"
+#include "hud/wave_panel.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/render/draw_list.h"
 #include "scene/fish.h"
@@ -133,6 +134,39 @@ TEST(HeadlessRun, AfterHalfAMinuteTheScreenShowsFishBoatCountersAndWaves) {
     const fs::path shot = save.path / "shot.png";
     ASSERT_TRUE(session.GetEngine().SaveScreenshot(shot.string()));
     EXPECT_GT(fs::file_size(shot), 10000u);
+}
+
+TEST(HeadlessRun, TheBotRetriesAnEscapedBossOnlyOnceItHasLeftTheWater) {
+    TempFolder save;
+    HeadlessBackend backend(BackendOptions(3));
+    GameSession session(ShippedPaths(save.path), "en-US", backend);
+    session.GetEngine().RunFrame();
+    PlayerState& state = session.State();
+    state.waveNumber = 3;  // the first level's boss wave
+    ASSERT_TRUE(state.GetWave().isBoss);
+    state.isBossSpawned = false;
+    state.bossTime = 1;
+    session.Waves()->OnNextLevel();
+
+    AutoplayBot bot(session);
+    std::size_t mostSwimming = 0;
+    int bossesSeen = 0;
+    const FishBody* lastBoss = nullptr;
+    for (int frame = 0; frame < 600; ++frame) {
+        bot.BeforeFrame(backend.Pointer());
+        session.GetEngine().RunFrame();
+        std::size_t swimming = 0;
+        for (Fish* fish : session.Assets().fishSet.items) {
+            if (!fish->fishConfig->isBoss || fish->isCaught) continue;
+            fish->lives = 1e12;  // out of the bot's reach: every boss escapes
+            ++swimming;
+        }
+        mostSwimming = std::max(mostSwimming, swimming);
+        if (state.bossFish != nullptr && state.bossFish != lastBoss) ++bossesSeen;
+        lastBoss = state.bossFish;
+    }
+    EXPECT_GE(bossesSeen, 3) << "each escape is retried";
+    EXPECT_EQ(mostSwimming, 1u) << "a retry never brings a second boss beside the one escaping";
 }
 
 }  // namespace
