@@ -61,6 +61,9 @@ void FishCatchSystem::Update(float dt) {
                 trail = copy->GetComponent<TrailRenderer>();
             }
         }
+        // Off first: after a lift that went unseen over the UI the collider is still on, and it
+        // must start afresh at the finger rather than sweep across from where it stood.
+        SetColliderOn(false);
         SetColliderOn(true);
         prevPos = FingerWorldPosition();
     }

@@ -211,6 +211,34 @@ TEST_F(FishCatchTest, ATapOnTheUiNeverMovesTheCatcherEmitsOrHits) {
     EXPECT_EQ(world.SoundsNamed("fish_tap"), 0);
 }
 
+TEST_F(FishCatchTest, APressAfterALiftOverTheUiJumpsToTheFingerWithoutHittingFishOnTheWay) {
+    Fish& between = StillFish({0, -2, -3}, 5);
+    Fish& underFinger = StillFish({3, -2, -3}, 5);
+    const double full = between.lives;
+    GameObject* panel = nullptr;
+    world.scene->CreateObject("Hud", nullptr, [&](GameObject& canvas) {
+        canvas.AddComponent<Canvas>();
+        panel = &canvas.GetScene().CreateObject("Panel", &canvas, [](GameObject& p) {
+            p.AddComponent<RectTransform>().Stretch();
+            p.AddComponent<Image>();
+        });
+    });
+    panel->SetActive(false);
+    world.Press({-3, -2, 0});
+    world.Frame();
+    // The finger ends its touch over a panel that has just opened: the lift goes unseen and the
+    // catcher stays on where it stands.
+    panel->SetActive(true);
+    world.Release();
+    world.Frame();
+    panel->SetActive(false);
+    world.Frame();
+    world.Press({3, -2, 0});
+    world.Frame();
+    EXPECT_DOUBLE_EQ(between.lives, full) << "no fish is hit between the last lift and the press";
+    EXPECT_DOUBLE_EQ(underFinger.lives, full - damage);
+}
+
 TEST_F(FishCatchTest, TheTrailIsLetGoAtTheLiftAndANewOneFollowsTheNextPress) {
     world.Press({0, 0, 0});
     world.Frame();
