@@ -33,6 +33,14 @@ Vec3 FishCatchSystem::FingerWorldPosition() const {
     return world;
 }
 
+void FishCatchSystem::LetGoOfTrail() {
+    TrailRenderer* letGo = trail.Get();
+    if (letGo == nullptr) return;
+    letGo->autodestruct = true;
+    letGo->GetGameObject().SetParent(nullptr, true);
+    trail.Reset();
+}
+
 void FishCatchSystem::EmitBurst() {
     if (bubbles != nullptr) bubbles->Emit(random->Range(2, 4));
 }
@@ -45,15 +53,13 @@ void FishCatchSystem::Update(float dt) {
     Transform& t = GetTransform();
     if (input.PointerUp()) {
         timer = duration;
-        if (TrailRenderer* letGo = trail.Get()) {
-            letGo->autodestruct = true;
-            letGo->GetGameObject().SetParent(nullptr, true);
-            trail.Reset();
-        }
+        LetGoOfTrail();
         SetColliderOn(false);
     }
     if (input.PointerDown()) {
-        if (!trail && !trailTemplate.empty()) {
+        // Still attached when the last lift went unseen over the UI; it would streak to the finger.
+        LetGoOfTrail();
+        if (!trailTemplate.empty()) {
             // Made at the finger so the new ribbon does not start from the last lift.
             t.SetPosition(FingerWorldPosition());
             if (GameObject* copy = GetScene().Instantiate(trailTemplate, &GetGameObject())) {

@@ -32,7 +32,7 @@ public:
     float timer = 0;
     float duration = DEFAULT_DURATION;
     Handle<TrailRenderer> trail;
-    // A trail copied onto the catcher at each press when it has none (the last one was let go).
+    // A trail copied onto the catcher at each press; the one before is let go.
     std::string trailTemplate;
     Vec3 prevPos;
     Handle<ParticleEmitter> fishBlow;
@@ -45,6 +45,8 @@ protected:
 private:
     Vec3 FingerWorldPosition() const;
     void SetColliderOn(bool on);
+    // Detaches the trail to fade out where it is.
+    void LetGoOfTrail();
     void EmitBurst();
     void Hit(Fish& fish);
 

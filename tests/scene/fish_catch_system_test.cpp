@@ -226,6 +226,7 @@ TEST_F(FishCatchTest, APressAfterALiftOverTheUiJumpsToTheFingerWithoutHittingFis
     panel->SetActive(false);
     world.Press({-3, -2, 0});
     world.Frame();
+    Handle<TrailRenderer> oldTrail = world.built.catcher->trail;
     // The finger ends its touch over a panel that has just opened: the lift goes unseen and the
     // catcher stays on where it stands.
     panel->SetActive(true);
@@ -237,6 +238,12 @@ TEST_F(FishCatchTest, APressAfterALiftOverTheUiJumpsToTheFingerWithoutHittingFis
     world.Frame();
     EXPECT_DOUBLE_EQ(between.lives, full) << "no fish is hit between the last lift and the press";
     EXPECT_DOUBLE_EQ(underFinger.lives, full - damage);
+    // Nor does a ribbon streak across: the old trail is let go where it was, a new one follows.
+    ASSERT_TRUE(oldTrail);
+    EXPECT_EQ(oldTrail->GetGameObject().Parent(), nullptr);
+    EXPECT_TRUE(oldTrail->autodestruct);
+    ASSERT_TRUE(world.built.catcher->trail);
+    EXPECT_NE(world.built.catcher->trail.Get(), oldTrail.Get());
 }
 
 TEST_F(FishCatchTest, TheTrailIsLetGoAtTheLiftAndANewOneFollowsTheNextPress) {
