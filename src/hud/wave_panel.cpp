@@ -96,25 +96,26 @@ void WavePanel::MoveOn() {
     if (w >= count) return;
     // A slide still running lands first, so two waves in quick succession leave every badge in
     // its slot.
+    // Fades and anchor moves included: a fade-out still running on the new spare would otherwise
+    // outlast its fade-in and leave the next badge invisible.
     TweenManager& tweens = GetScene().Tweens();
-    for (const Handle<WaveItem>& item : waves) {
-        if (item) tweens.KillTweensOf(item->GetGameObject(), true);
-    }
+    for (Tween& running : slide_) running.Kill(true);
+    slide_.clear();
     settle_.Kill(true);
 
     if (WaveItem* current = waves[1].Get()) current->GetGameObject().SetActive(true);
     SetActive(bossWave, false);
     if (WaveItem* spare = waves[3].Get()) Place(*spare, Slot(3));
-    if (WaveItem* previous = waves[0].Get()) TweenFade(tweens, Group(*previous), 0, SLIDE_TIME);
+    if (WaveItem* previous = waves[0].Get()) slide_.push_back(TweenFade(tweens, Group(*previous), 0, SLIDE_TIME));
     if (WaveItem* spare = waves[3].Get(); spare != nullptr && w < count - 1) {
-        TweenFade(tweens, Group(*spare), 1, SPARE_FADE_IN);
+        slide_.push_back(TweenFade(tweens, Group(*spare), 1, SPARE_FADE_IN));
         spare->Show(w + 2, WaveIcon(w + 1));
     }
     for (int i = 0; i < 4; ++i) {
         WaveItem* item = waves[static_cast<size_t>(i)].Get();
         if (item == nullptr) continue;
-        TweenAnchorPos(tweens, Rect(*item), Slot(i - 1), SLIDE_TIME);
-        tweens.Scale(item->GetGameObject(), i == 2 ? 1.0f : SIDE_SCALE, SLIDE_TIME);
+        slide_.push_back(TweenAnchorPos(tweens, Rect(*item), Slot(i - 1), SLIDE_TIME));
+        slide_.push_back(tweens.Scale(item->GetGameObject(), i == 2 ? 1.0f : SIDE_SCALE, SLIDE_TIME));
     }
     waves = {waves[1], waves[2], waves[3], waves[0]};
     if (WaveItem* current = waves[1].Get()) current->GetGameObject().SetAsLastSibling();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -65,6 +66,8 @@ private:
     // The goal fish's wave icon of wave `index` of the current level; empty when out of range.
     std::string WaveIcon(int index) const;
 
+    // The running slide, landed at once when the next wave comes before it ends.
+    std::vector<Tween> slide_;
     Sequence settle_;
 };
 

@@ -113,6 +113,24 @@ TEST_F(WavePanelTest, ACompletedWaveSlidesTheRowLeftAndReportsTheLevel) {
     EXPECT_EQ(Panel().goal->GetText(), "0/7");
 }
 
+TEST_F(WavePanelTest, TwoWavesInQuickSuccessionLeaveEveryBadgeInItsSlotAndTheNextOneShown) {
+    StartAtWave(0);
+    Catch(5);
+    Step(1);  // a tenth of a second into the slide
+    Catch(7);
+    ASSERT_EQ(state->waveNumber, 2);
+    Step(10);
+    const auto& row = Panel().waves;
+    const float slots[] = {-150, 0, 150, -300};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(Slot(row[i]).x, slots[i], 1e-3f) << i;
+        EXPECT_NEAR(Scale(row[i]), i == 1 ? 1.0f : 0.7f, 1e-3f) << i;
+    }
+    EXPECT_NEAR(Alpha(row[2]), 1, 1e-3f) << "the next wave's badge is visible";
+    EXPECT_EQ(Number(row[2]), "4");
+    EXPECT_NEAR(Alpha(row[3]), 0, 1e-3f);
+}
+
 TEST_F(WavePanelTest, MovingIntoTheLastWaveLeavesTheSpareHiddenAndShowsTheBoss) {
     StartAtWave(WAVES - 2);
     Catch(state->GetWave().goalCount);
