@@ -102,6 +102,10 @@ int RunPlay(const CommandContext& context, const PlayOptions& options) {
         return options.headless ? PlayHeadless(context, options) : PlayInWindow(context);
     } catch (const GameStartError& error) {
         return ReportStartError(error, context.err);
+    } catch (const std::exception& error) {
+        // A save that cannot be read or written, or SDL failing: say so rather than abort.
+        context.err << "ruvi: the game stopped: " << error.what() << "\n";
+        return 1;
     }
 }
 

@@ -108,6 +108,16 @@ TEST(PlayCommand, TheGameRefusesBrokenContentWithTheSameMessages) {
     EXPECT_FALSE(fs::exists(save / "prefs.json")) << "nothing is saved from a game that did not start";
 }
 
+TEST(PlayCommand, ASaveThatCannotBeReadStopsTheGameWithAMessage) {
+    const CopiedData data;
+    const fs::path save = data.Content().parent_path() / "save";
+    fs::create_directories(save / "prefs.json");  // a folder where the preferences belong
+    const RunResult run = RunRuvi({"--data-dir", save.string(), "--headless", "--seconds", "1"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("ruvi: the game stopped: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("prefs.json"), std::string::npos) << run.err;
+}
+
 TEST(ValidateCommand, LocalizationProblemsFailItToo) {
     const CopiedData data;
     std::ofstream(data.Assets() / "localization.json") << "{\"texts\": [";
