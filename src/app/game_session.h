@@ -13,6 +13,7 @@
 #include "platform/services/system_clock.h"
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
+#include "platform/stores/store_folder.h"
 #include "scene/fishing_assets.h"
 #include "scene/fishing_scene.h"
 #include "services/json_lines_analytics.h"
@@ -54,17 +55,19 @@ public:
     FishingAssets& Assets() { return assets_; }
     const FishingScene& Fishing() const { return fishing_; }
     WavePanel* Waves() const;
+    const SaveHealth& SavingHealth() const { return storeFolder_.Health(); }
 
 private:
     void BuildScene(const AppPaths& paths, const std::string& lang);
 
     std::unique_ptr<GlobalConfig> config_;
     std::filesystem::path dataFolder_;
+    SystemClock clock_;
+    StoreFolder storeFolder_;
     FileSaveStore saveStore_;
     FilePreferenceStore preferences_;
     LocalRemoteSettings settings_;
     IBackend& backend_;
-    SystemClock clock_;
     std::unique_ptr<PlayerState> state_;
     FishingAssets assets_;
     LocalAdNetwork adNetwork_;

@@ -67,8 +67,9 @@ protected:
     // Plays a short run on the real file stores so the folder holds a save the game wrote.
     fs::path FolderWithAGameSave() {
         const fs::path folder = NewFolder();
-        FileSaveStore saveStore(folder, clock);
-        FilePreferenceStore prefs(folder, clock);
+        StoreFolder storeFolder(folder, clock);
+        FileSaveStore saveStore(storeFolder);
+        FilePreferenceStore prefs(storeFolder);
         SeededRandomSource random(7);
         PlayerState state(*config, {&saveStore, &prefs, &settings, &random, &clock});
         state.RestoreState();

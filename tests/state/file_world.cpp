@@ -27,14 +27,21 @@ FileWorld::FileWorld() : folder(MakeTemporaryFolder()), config(std::make_unique<
 
 FileWorld::~FileWorld() {
     state.reset();
+    preferences.reset();
+    saveStore.reset();
+    storeFolder.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
 
 void FileWorld::Restart() {
     state.reset();
-    saveStore = std::make_unique<FileSaveStore>(folder, clock);
-    preferences = std::make_unique<FilePreferenceStore>(folder, clock);
+    preferences.reset();
+    saveStore.reset();
+    storeFolder.reset();
+    storeFolder = std::make_unique<StoreFolder>(folder, clock);
+    saveStore = std::make_unique<FileSaveStore>(*storeFolder);
+    preferences = std::make_unique<FilePreferenceStore>(*storeFolder);
     state = std::make_unique<PlayerState>(
         *config, StateServices{saveStore.get(), preferences.get(), &settings, &random, &clock});
 }

@@ -39,6 +39,7 @@ public:
     InMemoryRemoteSettings settings;
     ScriptedRandom random;
     ManualClock clock;
+    std::unique_ptr<StoreFolder> storeFolder;
     std::unique_ptr<FileSaveStore> saveStore;
     std::unique_ptr<FilePreferenceStore> preferences;
     std::unique_ptr<PlayerState> state;
