@@ -247,20 +247,22 @@ void ExportSave(const fs::path& dataFolder, const fs::path& file, const IClock& 
                        dataFolder.string(), file.string());
 }
 
-void ImportSave(const fs::path& dataFolder, const fs::path& file, const IClock& clock,
-                std::ostream& out) {
-    const std::map<std::string, json> files = ReadExport(file);
+void ImportSave(const fs::path& dataFolder, const fs::path& file, const IClock& clock, std::ostream& out,
+                IFileSystem& files) {
+    const std::map<std::string, json> imported = ReadExport(file);
     PrepareDataFolder(dataFolder);
     // Opening the folder first completes any commit a crash interrupted, so the backup holds the
     // save as the game would have started from it.
-    StoreFolder save(dataFolder, clock);
+    StoreFolder save(dataFolder, clock, files);
     const fs::path backup = MakeBackupFolder(dataFolder, clock);
     for (const std::string& name : SaveFileNames()) {
-        if (const auto bytes = ReadFileBytes(dataFolder / name)) WriteFileAtomically(backup / name, *bytes);
+        if (const auto bytes = ReadFileBytes(files, dataFolder / name)) {
+            WriteFileAtomically(files, backup / name, *bytes);
+        }
     }
     save.BeginCommit();
     for (const std::string& name : SaveFileNames()) {
-        if (const auto found = files.find(name); found != files.end()) {
+        if (const auto found = imported.find(name); found != imported.end()) {
             save.Write(name, found->second);
         } else {
             save.Remove(name);
@@ -281,7 +283,7 @@ void ImportSave(const fs::path& dataFolder, const fs::path& file, const IClock& 
             (dataFolder / COMMIT_JOURNAL_FILE).string(), save.Health().problem, backup.string()));
     }
     out << fmt::format("imported {} save files into '{}'; the previous save is kept in '{}'\n",
-                       files.size(), dataFolder.string(), backup.string());
+                       imported.size(), dataFolder.string(), backup.string());
 }
 
 }  // namespace ruvi

@@ -39,11 +39,25 @@ void FileWorld::Restart() {
     preferences.reset();
     saveStore.reset();
     storeFolder.reset();
-    storeFolder = std::make_unique<StoreFolder>(folder, clock);
+    storeFolder = std::make_unique<StoreFolder>(folder, clock, *files);
     saveStore = std::make_unique<FileSaveStore>(*storeFolder);
     preferences = std::make_unique<FilePreferenceStore>(*storeFolder);
     state = std::make_unique<PlayerState>(
         *config, StateServices{saveStore.get(), preferences.get(), &settings, &random, &clock});
+}
+
+std::map<std::string, std::string> FileWorld::Snapshot() const {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        found[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return found;
+}
+
+void FileWorld::Reset(const std::map<std::string, std::string>& held) const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
+    for (const auto& [name, bytes] : held) WriteFile(name, bytes);
 }
 
 void FileWorld::WriteFile(const std::string& name, const std::string& bytes) const {

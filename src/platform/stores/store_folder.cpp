@@ -97,12 +97,7 @@ void StoreFolder::CommitUnsaved() {
     try {
         // One file needs no journal: its atomic write is the step. A journal left on disk must be
         // replaced even then, or the next start would roll its older content forward.
-        if (changes.size() > 1 || journalOnDisk_) {
-            journaledAll_ = false;
-            WriteCommitJournal(files_, path_, changes);
-            journalOnDisk_ = true;
-            journaledAll_ = true;
-        }
+        if (changes.size() > 1 || journalOnDisk_) WriteJournal(changes);
         for (const auto& [name, object] : changes) {
             if (object) {
                 WriteFileAtomically(files_, path_ / name, StoreFileText(*object));
@@ -125,6 +120,27 @@ void StoreFolder::CommitUnsaved() {
         }
     }
     Saved();
+}
+
+void StoreFolder::WriteJournal(const FileChanges& changes) {
+    journaledAll_ = false;
+    try {
+        WriteCommitJournal(files_, path_, changes);
+    } catch (const std::system_error&) {
+        // A failure after the rename (syncing the folder) leaves the journal in place: the commit
+        // may be decided already, and the next start completes it.
+        try {
+            const CommitJournal onDisk = ReadCommitJournal(files_, path_);
+            if (onDisk.state == CommitJournal::State::LOADED && onDisk.changes == changes) {
+                journalOnDisk_ = true;
+                journaledAll_ = true;
+            }
+        } catch (const std::system_error&) {
+        }
+        throw;
+    }
+    journalOnDisk_ = true;
+    journaledAll_ = true;
 }
 
 void StoreFolder::DiscardUnsaved() {

@@ -72,6 +72,7 @@ private:
     File& Entry(const std::string& file);
     void Recover();
     void CommitUnsaved();
+    void WriteJournal(const FileChanges& changes);
     void Failed(const std::string& problem);
     void Saved();
     void CountUnsaved();
