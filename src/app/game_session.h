@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_paths.h"
+#include "hud/game_menu_layout.h"
 #include "platform/core/engine.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/local_remote_settings.h"
@@ -16,6 +17,7 @@
 #include "platform/stores/store_folder.h"
 #include "scene/fishing_assets.h"
 #include "scene/fishing_scene.h"
+#include "screens/common/screen_context.h"
 #include "services/json_lines_analytics.h"
 #include "services/local_video_ad.h"
 #include "services/scene_pause.h"
@@ -56,9 +58,14 @@ public:
     const FishingScene& Fishing() const { return fishing_; }
     WavePanel* Waves() const;
     const SaveHealth& SavingHealth() const { return storeFolder_.Health(); }
+    const Hud& GetHud() const { return hud_; }
+    // What the screens are built with (the popup canvas, the state, the services).
+    const ScreenContext& Screens() const { return *screens_; }
 
 private:
     void BuildScene(const AppPaths& paths, const std::string& lang);
+    // Each screens folder adds its screens here, on the popup canvas.
+    void BuildScreens();
 
     std::unique_ptr<GlobalConfig> config_;
     std::filesystem::path dataFolder_;
@@ -76,7 +83,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
     FishingScene fishing_;
-    Handle<WavePanel> waves_;
+    Hud hud_;
+    std::unique_ptr<ScreenContext> screens_;
 };
 
 }  // namespace ruvi

@@ -11,9 +11,12 @@ struct SaveHealth {
     bool saving = true;
     // Why the last attempt failed, naming the file and the system's reason; empty while saving.
     std::string problem;
+    // The same for the player: the system's reason and the folder ("Permission denied
+    // (/home/ann/.local/share/ruvi-re-zure)").
+    std::string reason;
     // Files written in memory that the disk does not hold yet.
     int unsavedFiles = 0;
-    // One line per file of the save kept aside as unreadable since the start, naming the copy.
+    // The name of each unreadable file moved aside since the start (its keys start afresh).
     std::vector<std::string> keptAside;
     // Grows by one whenever anything above changes, so a watcher notices without comparing.
     unsigned version = 0;

@@ -48,7 +48,7 @@ const nlohmann::json& StoreFolder::Object(const std::string& file) {
             const auto aside = KeepAside(file, true);
             spdlog::warn("'{}' is unreadable: {}. Its keys fall back to their defaults; the file is kept as '{}'",
                          path.string(), parsed.problem, aside->string());
-            NoteKeptAside(fmt::format("{}: {}", aside->filename().string(), parsed.problem));
+            NoteKeptAside(aside->filename().string());
         } catch (const std::system_error& e) {
             spdlog::warn(
                 "'{}' is unreadable: {}. Its keys fall back to their defaults; it cannot be kept aside "
@@ -105,8 +105,11 @@ void StoreFolder::CommitUnsaved() {
                 RemoveFileDurably(files_, path_ / name);
             }
         }
+    } catch (const std::system_error& e) {
+        Failed(e.what(), fmt::format("{} ({})", e.code().message(), path_.string()));
+        return;
     } catch (const std::exception& e) {
-        Failed(e.what());
+        Failed(e.what(), e.what());
         return;
     }
     for (auto& [name, entry] : entries_) entry.unsaved = false;
@@ -158,7 +161,7 @@ void StoreFolder::Recover() {
                 "'{}' is unreadable: {}. The save stays as it was before that commit; the journal is kept "
                 "as '{}'",
                 path.string(), journal.problem, aside->string());
-            NoteKeptAside(fmt::format("{}: {}", aside->filename().string(), journal.problem));
+            NoteKeptAside(aside->filename().string());
         } catch (const std::system_error& e) {
             spdlog::warn("'{}' is unreadable: {}. The save stays as it was before that commit ({})", path.string(),
                          journal.problem, e.what());
@@ -178,7 +181,7 @@ void StoreFolder::Recover() {
     CommitUnsaved();
 }
 
-void StoreFolder::Failed(const std::string& problem) {
+void StoreFolder::Failed(const std::string& problem, const std::string& reason) {
     CountUnsaved();
     if (health_.saving) {
         spdlog::error("progress cannot be saved: {}. The game goes on and tries again", problem);
@@ -186,6 +189,7 @@ void StoreFolder::Failed(const std::string& problem) {
     if (health_.saving || health_.problem != problem) ++health_.version;
     health_.saving = false;
     health_.problem = problem;
+    health_.reason = reason;
 }
 
 void StoreFolder::Saved() {
@@ -194,6 +198,7 @@ void StoreFolder::Saved() {
     spdlog::info("progress is saved again in '{}'", path_.string());
     health_.saving = true;
     health_.problem.clear();
+    health_.reason.clear();
     ++health_.version;
 }
 
@@ -215,7 +220,6 @@ void StoreFolder::ReportWrongType(const std::string& file, const std::string& ke
         if (const auto aside = KeepAside(file, false)) {
             spdlog::warn("'{}', key \"{}\": {}. The default is used; a copy of the file is kept as '{}'", path, key,
                          what, aside->string());
-            NoteKeptAside(fmt::format("{}: key \"{}\": {}", aside->filename().string(), key, what));
             return;
         }
     } catch (const std::system_error& e) {

@@ -73,7 +73,7 @@ private:
     void Recover();
     void CommitUnsaved();
     void WriteJournal(const FileChanges& changes);
-    void Failed(const std::string& problem);
+    void Failed(const std::string& problem, const std::string& reason);
     void Saved();
     void CountUnsaved();
     // Moves (or copies) `file` to a fresh NAME.corrupt-<stamp>; answers the new name.
