@@ -263,7 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLoad{"IdNotString",
                    R"({"texts": [{"name": "ru-RU", "phrases": [{"id": "a", "text": "b"}, {"id": null, "text": "c"}]}]})",
                    "/texts/0/phrases/1/id", "not null"},
-        BrokenLoad{"BadUtf8", "{\"texts\": [{\"name\": \"\xff\"}]}", "1:22", "malformed JSON"}),
+        BrokenLoad{"BadUtf8", "{\"texts\": [{\"name\": \"\xff\"}]}", "1:22", "malformed JSON"},
+        BrokenLoad{"NumberBeyondADouble", "{\"texts\": [1e400]}", "1:1", "number overflow parsing '1e400'"},
+        BrokenLoad{"TooDeep", "{\"texts\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]}", "1:74",
+                   "nested deeper than 64"}),
     [](const ::testing::TestParamInfo<BrokenLoad>& param) { return std::string(param.param.name); });
 
 }  // namespace

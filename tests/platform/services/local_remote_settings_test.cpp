@@ -54,6 +54,9 @@ TEST_F(LocalRemoteSettingsTest, BrokenFileGivesDefaultsAndNamesFileAndPosition) 
         {"{\"max_chests\": 3", "unexpected end of input"},
         {"[1, 2]", "must be a JSON object, found array"},
         {"", "line 1, column 1"},
+        {R"({"boss_time": 1e400})", "number overflow parsing '1e400'"},
+        {"{\"max_chests\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+         "nested deeper than 64"},
     };
     for (const auto& [text, problem] : cases) {
         SCOPED_TRACE(text);

@@ -28,6 +28,8 @@ TEST(ParseJsonText, PlacesTheErrorAtItsLineAndColumn) {
         {"{\"a\": [1, 2\n", "2:1"},          // cut short: the end of the text
         {"", "1:1"},                         // empty file
         {"{} x", "1:4"},                     // trailing garbage
+        {"{\"a\": 1e400}", "file"},            // beyond a double: no place to point at
+        {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]", "1:65"},  // too deep
     };
     for (const auto& c : cases) {
         std::vector<ContentProblem> problems;
