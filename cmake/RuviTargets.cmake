@@ -12,6 +12,13 @@ if(RUVI_SANITIZE)
   target_link_options(ruvi_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(RUVI_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "RUVI_FUZZ needs clang (the fuzz preset sets it)")
+  endif()
+  target_compile_options(ruvi_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # ruvi_library(NAME DIRS dir... [EXCLUDE path...] [DEPS target...])
 # Every .cpp under the given folders (relative to src/) becomes part of the library, except those
 # under an EXCLUDE path. A library without sources yet is an interface target.

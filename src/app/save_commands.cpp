@@ -152,7 +152,13 @@ std::map<std::string, json> ReadExport(const fs::path& file) {
                                      save_limits::MAX_IMPORT_BYTES)}});
     }
     if (!bytes) throw SaveCommandError(fmt::format("there is no file '{}'", file.string()));
-    JsonParseResult parsed = ParseJsonChecked(*bytes);
+    return ParseSaveExport(*bytes, source);
+}
+
+}  // namespace
+
+std::map<std::string, json> ParseSaveExport(std::string_view text, const std::string& source) {
+    JsonParseResult parsed = ParseJsonChecked(text);
     if (!parsed.value) {
         throw SaveCommandError(std::vector<SaveProblem>{{source, "", "not JSON: " + parsed.message}});
     }
@@ -186,8 +192,6 @@ std::map<std::string, json> ReadExport(const fs::path& file) {
     if (!problems.empty()) throw SaveCommandError(problems);
     return result;
 }
-
-}  // namespace
 
 SaveCommandError::SaveCommandError(std::vector<SaveProblem> problems)
     : std::runtime_error(JoinProblems(problems)), problems_(std::move(problems)) {}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string_view>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -24,6 +27,10 @@ public:
 private:
     std::vector<SaveProblem> problems_;
 };
+
+// The save files held by the text of an export named `source`, each checked as ImportSave checks
+// it; throws SaveCommandError listing every problem.
+std::map<std::string, nlohmann::json> ParseSaveExport(std::string_view text, const std::string& source);
 
 // `ruvi save show`: prints the progress in `dataFolder` as JSON, restored exactly as the game
 // restores it at start. Reads only: the files are loaded into memory and nothing in the folder

@@ -13,9 +13,11 @@ void SaveNotices::Update(float) {
     if (board == nullptr) return;  // told once the board is there
     seenVersion_ = health->version;
     for (; keptAsideShown_ < health->keptAside.size(); ++keptAsideShown_) {
-        board->Post(Localization::GetStringWithString("saveKeptAsideNotice", health->keptAside[keptAsideShown_]), NOTICE_SECONDS);
+        board->Post(Localization::GetStringWithString("saveKeptAsideNotice", health->keptAside[keptAsideShown_]),
+                    NOTICE_SECONDS);
     }
-    if (wasSaving_ && !health->saving) board->Post(Localization::GetStringWithString("saveFailedNotice", health->reason), NOTICE_SECONDS);
+    if (wasSaving_ && !health->saving)
+        board->Post(Localization::GetStringWithString("saveFailedNotice", health->reason), NOTICE_SECONDS);
     if (!wasSaving_ && health->saving) board->Post(Localization::GetString("saveRestoredNotice"), NOTICE_SECONDS);
     wasSaving_ = health->saving;
 }

@@ -19,9 +19,8 @@ class SaveNoticesTest : public SessionFixture {
 protected:
     int Shown(const std::string& fragment) {
         const auto texts = NoticeBoard::Find(GetScene())->Texts();
-        return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const std::string& t) {
-            return t.find(fragment) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            texts.begin(), texts.end(), [&](const std::string& t) { return t.find(fragment) != std::string::npos; }));
     }
 };
 

@@ -21,11 +21,13 @@ TEST(CheckedJsonParse, EveryKindOfBadTextIsAProblemWithItsPlace) {
         {"a negative one", "[-1e400]", "number overflow parsing '-1e400'", 0},
         {"100000 nested arrays", std::string(100000, '[') + std::string(100000, ']'),
          "nested deeper than 64 arrays and objects", 65},
-        {"nested objects", std::string(3, ' ') + [] {
-             std::string t;
-             for (int i = 0; i < 70; ++i) t += "{\"a\":";
-             return t;
-         }(),
+        {"nested objects",
+         std::string(3, ' ') +
+             [] {
+                 std::string t;
+                 for (int i = 0; i < 70; ++i) t += "{\"a\":";
+                 return t;
+             }(),
          "nested deeper than 64", 3 + 64 * 5 + 1},
         {"truncated", R"({"a": [1, 2)", "syntax error", 12},
         {"invalid UTF-8", "{\"a\": \"\xff\"}", "invalid string", 8},
@@ -56,10 +58,13 @@ TEST(CheckedJsonParse, InvalidUtf8BecomesReplacementCharacters) {
     } cases[] = {
         {"plain", "plain"},
         {"Привет", "Привет"},
-        {"a\xff" "b", "a\xEF\xBF\xBD" "b"},
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // an overlong '/'
+        {"a\xff"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // an overlong '/'
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
-        {"\xF0\x9F\x90\x9F", "\xF0\x9F\x90\x9F"},  // a fish
+        {"\xF0\x9F\x90\x9F", "\xF0\x9F\x90\x9F"},                  // a fish
         {"\xF0\x9F\x90", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short
     };
     for (const auto& c : cases) EXPECT_EQ(ToValidUtf8(c.in), c.out) << c.in;
