@@ -74,8 +74,9 @@ GameStartError::GameStartError(std::vector<std::string> problems)
 GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend)
     : config_(LoadValidContent(paths)),
       dataFolder_(UsableDataFolder(paths)),
-      saveStore_(dataFolder_),
-      preferences_(dataFolder_),
+      storeFolder_(dataFolder_, clock_),
+      saveStore_(storeFolder_),
+      preferences_(storeFolder_),
       settings_(SettingsFor(paths, dataFolder_)),
       backend_(backend),
       state_(std::make_unique<PlayerState>(
@@ -96,8 +97,12 @@ GameSession::~GameSession() {
 
 void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     Scene& scene = engine_->GetScene();
-    // A level or wave change reaches the disk within the frame that made it.
-    scene.AddEndOfFrameHook([this] { FlushPreferencesIfDirty(preferences_); });
+    // A level or wave change reaches the disk within the frame that made it; saves that failed
+    // are tried again every few seconds.
+    scene.AddEndOfFrameHook([this] {
+        FlushPreferencesIfDirty(preferences_);
+        storeFolder_.RetryIfDue();
+    });
 
     pause_ = std::make_unique<ScenePause>(scene);
     videoAd_.gamePause = pause_.get();

@@ -14,6 +14,7 @@
 #include "platform/services/system_clock.h"
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
+#include "platform/stores/store_folder.h"
 #include "scene/fishing_assets.h"
 #include "scene/fishing_scene.h"
 #include "screens/common/screen_context.h"
@@ -59,6 +60,7 @@ public:
     const Hud& GetHud() const { return hud_; }
     // What the screens are built with (the popup canvas, the state, the services).
     const ScreenContext& Screens() const { return *screens_; }
+    const SaveHealth& SavingHealth() const { return storeFolder_.Health(); }
 
 private:
     void BuildScene(const AppPaths& paths, const std::string& lang);
@@ -67,11 +69,12 @@ private:
 
     std::unique_ptr<GlobalConfig> config_;
     std::filesystem::path dataFolder_;
+    SystemClock clock_;
+    StoreFolder storeFolder_;
     FileSaveStore saveStore_;
     FilePreferenceStore preferences_;
     LocalRemoteSettings settings_;
     IBackend& backend_;
-    SystemClock clock_;
     std::unique_ptr<PlayerState> state_;
     FishingAssets assets_;
     LocalAdNetwork adNetwork_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services/clock.h"
+#include "platform/stores/save_store.h"
 #include "state/observer_list.h"
 #include "state/ordered_map.h"
 #include "state/records/global_config.h"
@@ -239,6 +240,11 @@ public:
     void GrantValueBonus(int multiplier);
 
     // Persistence.
+    // Holds the saves made while it lives together as one commit: a crash or a failed write
+    // leaves all of them or none. The operations that change several files (purchases, claims,
+    // SaveState) hold one themselves; a caller that spends and then calls another operation
+    // (opening a chest for pearls, levelling an item) holds one around both.
+    [[nodiscard]] CommitScope SaveTogether() { return CommitScope(*services.saveStore); }
     void SaveMainResource();
     void SavePearlResource();
     void SaveUpgrades();
