@@ -4,8 +4,12 @@
 #include <limits>
 
 #include "app/game_session.h"
+#include "hud/tutorial1.h"
 #include "hud/wave_panel.h"
+#include "platform/core/scene.h"
 #include "platform/headless/scripted_pointer.h"
+#include "platform/ui/navigation_service.h"
+#include "platform/ui/rect_transform.h"
 #include "scene/fish.h"
 
 namespace ruvi {
@@ -26,7 +30,7 @@ void AutoplayBot::BeforeFrame(ScriptedPointer& pointer) {
         sinceShopping_ = 0;
         Shop();
     }
-    if (ReactToLevelState() || !pointer.Done()) return;
+    if (ReactToLevelState() || !pointer.Done() || ReadTutorial(pointer)) return;
 
     const Fish* target = PickTarget();
     if (target == nullptr) return;
@@ -35,9 +39,23 @@ void AutoplayBot::BeforeFrame(ScriptedPointer& pointer) {
     const Vec3 at = target->GetTransform().Position();
     const float lead = SWIPE_FRAMES * 0.5f / 60.0f;
     const Vec2 centre{at.x + target->swimDirection.x * lead, at.y + target->swimDirection.y * lead};
-    pointer.SwipeWorld({centre.x, centre.y + SWIPE_HALF_LENGTH},
-                       {centre.x, centre.y - SWIPE_HALF_LENGTH}, SWIPE_FRAMES)
+    pointer.SwipeWorld({centre.x, centre.y + SWIPE_HALF_LENGTH}, {centre.x, centre.y - SWIPE_HALF_LENGTH}, SWIPE_FRAMES)
         .Wait(1);
+}
+
+bool AutoplayBot::ReadTutorial(ScriptedPointer& pointer) {
+    Scene& scene = session_.GetScene();
+    const auto* navigation = scene.FindService<NavigationService>();
+    if (navigation == nullptr || !navigation->IsShown(Tutorial1::CATEGORY, Tutorial1::NAME)) return false;
+    const GameObject* bubble = scene.Find(std::string("TutorialCanvas/") + Tutorial1::NAME + "/BubbleEdge");
+    const RectTransform* rect = bubble != nullptr ? bubble->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return false;
+    // The middle of the bubble: its position is its pivot, bottom centre.
+    const Vec3 at = bubble->GetTransform().Position();
+    const Vec2 middle{at.x + (0.5f - rect->Pivot().x) * rect->Size().x,
+                      at.y + (0.5f - rect->Pivot().y) * rect->Size().y};
+    pointer.Wait(READING_FRAMES).Tap(scene.Screen().CanvasToScreen(middle));
+    return true;
 }
 
 bool AutoplayBot::ReactToLevelState() {

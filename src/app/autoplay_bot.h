@@ -10,7 +10,8 @@ class Fish;
 
 // A player for headless runs: it swipes through the fish it can reach, goal fish first, retries
 // an escaped boss, travels on when a level is complete, and spends its money on the cheapest
-// upgrade line it is offered. It acts only through the pointer and the state's public operations.
+// upgrade line it is offered. It reads the tutorial's texts and taps on, as a person does. It acts
+// only through the pointer and the state's public operations.
 class AutoplayBot {
 public:
     explicit AutoplayBot(GameSession& session) : session_(session) {}
@@ -22,8 +23,12 @@ public:
     // Game seconds a completed level is shown before the bot travels on.
     static constexpr float TRAVEL_DELAY = 2;
     static constexpr float SHOPPING_INTERVAL = 5;
+    // Frames the bot reads a tutorial text before it taps on.
+    static constexpr int READING_FRAMES = 30;
 
 private:
+    // Taps the tutorial's speech bubble while the tutorial is shown; true when it did.
+    bool ReadTutorial(ScriptedPointer& pointer);
     void Shop();
     bool ReactToLevelState();
     const Fish* PickTarget() const;

@@ -7,6 +7,7 @@
 
 #include "hud/game_menu.h"
 #include "hud/game_menu_layout.h"
+#include "hud/tutorial_layout.h"
 #include "hud/wave_panel.h"
 #include "scene/effect_spawner.h"
 #include "platform/core/device_facts.h"
@@ -140,6 +141,7 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     waves_ = hud.wavePanel;
     // Pearls won on any screen fly to the pearl counter.
     fishing_.effects->pearlsTarget = &hud.menu->pearlResourceLabel->GetGameObject();
+    BuildTutorial(scene, *state_);
     VideoOverlay::Create(scene, adNetwork_);
 }
 
