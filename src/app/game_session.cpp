@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "hud/game_menu.h"
+#include "hud/tutorial_layout.h"
 #include "hud/wave_panel.h"
+#include "platform/core/device_facts.h"
 #include "platform/services/local_ad_settings.h"
 #include "platform/services/system_language.h"
 #include "platform/stores/data_folder.h"
@@ -18,6 +20,7 @@
 #include "screens/common/screens_canvas.h"
 #include "services/ads_analytics_manager.h"
 #include "services/local_ad_network_driver.h"
+#include "services/notification.h"
 #include "services/video_overlay.h"
 #include "state/content/content_loader.h"
 
@@ -26,6 +29,15 @@ namespace ruvi {
 namespace fs = std::filesystem;
 
 namespace {
+
+// What the reminders say, one drawn per reminder.
+const std::vector<std::string> REMINDER_PHRASES{
+    "The fish are biting! Come back and cast your bubbles.",
+    "Your fishnet is full of money. Come and collect it!",
+    "A chest is waiting for you on the boat.",
+    "The boss of the deep is still out there. Will you catch it?",
+    "Your crew misses you, captain!",
+};
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string joined;
@@ -81,10 +93,15 @@ GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBacken
       backend_(backend),
       state_(std::make_unique<PlayerState>(
           *config_, StateServices{&saveStore_, &preferences_, &settings_, &backend.Random(), &clock_})),
+      keys_(LoadServiceKeys(dataFolder_ / ServiceKeys::FILE_NAME).keys),
       adNetwork_(LoadLocalAdSettings(dataFolder_ / LocalAdSettingsFile::FILE_NAME).settings, backend.Random(), clock_,
                  dataFolder_ / LocalAdNetwork::LOG_FILE_NAME),
-      analytics_(dataFolder_ / JsonLinesAnalytics::FILE_NAME, clock_),
-      videoAd_(adNetwork_),
+      eventAnalytics_(dataFolder_ / LocalEventAnalytics::FILE_NAME, clock_),
+      attribution_(dataFolder_ / LocalAttribution::FILE_NAME, clock_),
+      videoAd_(adNetwork_, preferences_, keys_.adSdkKey),
+      appmetrica_(eventAnalytics_),
+      appsFlyer_(attribution_, keys_.attributionDevKey, backend.Device().PackageId()),
+      reminders_(dataFolder_ / ReminderSchedule::FILE_NAME, clock_),
       engine_(std::make_unique<Engine>(backend)) {
     BuildScene(paths, lang);
 }
@@ -110,8 +127,15 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
         o.AddComponent<LocalAdNetworkDriver>().network = &adNetwork_;
         auto& manager = o.AddComponent<AdsAnalyticsManager>();
         manager.ads = {&videoAd_};
-        manager.analytics = {&analytics_};
+        manager.analytics = {&appmetrica_, &appsFlyer_};
         manager.preferences = &preferences_;
+    });
+    scene.CreateObject("Notification", nullptr, [this](GameObject& o) {
+        auto& notification = o.AddComponent<Notification>();
+        notification.phrases = REMINDER_PHRASES;
+        notification.notifications = &reminders_;
+        notification.settings = &settings_;
+        notification.clock = &clock_;
     });
     fishing_ = BuildFishingScene(scene, *state_, *config_, assets_, backend_.Random());
     // The HUD comes last: it restores the state in its first frame, once every other observer is
@@ -124,6 +148,7 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     // Pearls won on any screen fly to the pearl counter.
     fishing_.effects->pearlsTarget = &hud.menu->pearlResourceLabel->GetGameObject();
     BuildScreens();
+    BuildTutorial(scene, *state_);
     VideoOverlay::Create(scene, adNetwork_);
 }
 

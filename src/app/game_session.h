@@ -9,8 +9,12 @@
 #include "app/app_paths.h"
 #include "hud/game_menu_layout.h"
 #include "platform/core/engine.h"
+#include "platform/services/file_notification_schedule.h"
 #include "platform/services/local_ad_network.h"
+#include "platform/services/local_attribution.h"
+#include "platform/services/local_event_analytics.h"
 #include "platform/services/local_remote_settings.h"
+#include "platform/services/service_keys.h"
 #include "platform/services/system_clock.h"
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
@@ -18,8 +22,9 @@
 #include "scene/fishing_assets.h"
 #include "scene/fishing_scene.h"
 #include "screens/common/screen_context.h"
-#include "services/json_lines_analytics.h"
-#include "services/local_video_ad.h"
+#include "services/applovin_ad.h"
+#include "services/appmetrica_analytics.h"
+#include "services/apps_flyer_analytics.h"
 #include "services/scene_pause.h"
 #include "state/player_state.h"
 
@@ -56,6 +61,7 @@ public:
     GlobalConfig& Config() { return *config_; }
     FishingAssets& Assets() { return assets_; }
     const FishingScene& Fishing() const { return fishing_; }
+    FileNotificationSchedule& Reminders() { return reminders_; }
     WavePanel* Waves() const;
     const Hud& GetHud() const { return hud_; }
     // What the screens are built with (the popup canvas, the state, the services).
@@ -77,9 +83,14 @@ private:
     IBackend& backend_;
     std::unique_ptr<PlayerState> state_;
     FishingAssets assets_;
+    ServiceKeys keys_;
     LocalAdNetwork adNetwork_;
-    JsonLinesAnalytics analytics_;
-    LocalVideoAd videoAd_;
+    LocalEventAnalytics eventAnalytics_;
+    LocalAttribution attribution_;
+    ApplovinAd videoAd_;
+    AppmetricaAnalytics appmetrica_;
+    AppsFlyerAnalytics appsFlyer_;
+    FileNotificationSchedule reminders_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
     FishingScene fishing_;

@@ -1,6 +1,7 @@
 #include "screens/session_fixture.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "app/app_paths.h"
 #include "platform/core/scene.h"
@@ -24,7 +25,12 @@ void SessionFixture::Start(const std::string& lang, std::uint32_t seed) {
     paths.contentDir = std::filesystem::path(RUVI_SOURCE_DIR) / "content";
     paths.assetsDir = std::filesystem::path(RUVI_SOURCE_DIR) / "assets";
     paths.dataDir = data.Path();
+    const std::filesystem::path prefs = data.Path() / "prefs.json";
+    if (!firstRun && !std::filesystem::exists(prefs)) data.Write("prefs.json", R"({"consent": 1})");
     session_ = std::make_unique<GameSession>(paths, lang, *backend_);
+    if (!firstRun) {
+        if (GameObject* tutorial = GetScene().Find("TutorialSystem")) GetScene().Destroy(*tutorial);
+    }
 }
 
 void SessionFixture::Stop() {
