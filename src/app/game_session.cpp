@@ -1,20 +1,21 @@
 #include "app/game_session.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 
-#include <fmt/format.h>
-
 #include "hud/game_menu.h"
-#include "hud/game_menu_layout.h"
 #include "hud/wave_panel.h"
-#include "scene/effect_spawner.h"
 #include "platform/services/local_ad_settings.h"
 #include "platform/services/system_language.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/text.h"
 #include "platform/stores/data_folder.h"
 #include "platform/stores/preference_flush.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "scene/effect_spawner.h"
+#include "screens/common/common_screens.h"
+#include "screens/common/screens_canvas.h"
 #include "services/ads_analytics_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/video_overlay.h"
@@ -79,8 +80,8 @@ GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBacken
       backend_(backend),
       state_(std::make_unique<PlayerState>(
           *config_, StateServices{&saveStore_, &preferences_, &settings_, &backend.Random(), &clock_})),
-      adNetwork_(LoadLocalAdSettings(dataFolder_ / LocalAdSettingsFile::FILE_NAME).settings,
-                 backend.Random(), clock_, dataFolder_ / LocalAdNetwork::LOG_FILE_NAME),
+      adNetwork_(LoadLocalAdSettings(dataFolder_ / LocalAdSettingsFile::FILE_NAME).settings, backend.Random(), clock_,
+                 dataFolder_ / LocalAdNetwork::LOG_FILE_NAME),
       analytics_(dataFolder_ / JsonLinesAnalytics::FILE_NAME, clock_),
       videoAd_(adNetwork_),
       engine_(std::make_unique<Engine>(backend)) {
@@ -114,12 +115,25 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     const Hud hud = BuildGameMenu(canvas, *state_,
                                   HudStartup{ReadStringTable(paths.LocalizationFile()),
                                              paths.LocalizationFile().string(), ReadSystemLanguage(), lang});
-    waves_ = hud.wavePanel;
+    hud_ = hud;
     // Pearls won on any screen fly to the pearl counter.
     fishing_.effects->pearlsTarget = &hud.menu->pearlResourceLabel->GetGameObject();
+    BuildScreens();
     VideoOverlay::Create(scene, adNetwork_);
 }
 
-WavePanel* GameSession::Waves() const { return waves_.Get(); }
+void GameSession::BuildScreens() {
+    Scene& scene = engine_->GetScene();
+    GameObject& canvas = scene.CreateObject(
+        "ScreensCanvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>().sortingOrder = SCREENS_SORTING_ORDER; });
+    screens_ = std::unique_ptr<ScreenContext>(
+        new ScreenContext{scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(),
+                          backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance});
+    BuildCommonScreens(*screens_);
+}
+
+WavePanel* GameSession::Waves() const {
+    return hud_.wavePanel.Get();
+}
 
 }  // namespace ruvi

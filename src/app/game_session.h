@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_paths.h"
+#include "hud/game_menu_layout.h"
 #include "platform/core/engine.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/local_remote_settings.h"
@@ -15,6 +16,7 @@
 #include "platform/stores/file_save_store.h"
 #include "scene/fishing_assets.h"
 #include "scene/fishing_scene.h"
+#include "screens/common/screen_context.h"
 #include "services/json_lines_analytics.h"
 #include "services/local_video_ad.h"
 #include "services/scene_pause.h"
@@ -54,9 +56,14 @@ public:
     FishingAssets& Assets() { return assets_; }
     const FishingScene& Fishing() const { return fishing_; }
     WavePanel* Waves() const;
+    const Hud& GetHud() const { return hud_; }
+    // What the screens are built with (the popup canvas, the state, the services).
+    const ScreenContext& Screens() const { return *screens_; }
 
 private:
     void BuildScene(const AppPaths& paths, const std::string& lang);
+    // Each screens folder adds its screens here, on the popup canvas.
+    void BuildScreens();
 
     std::unique_ptr<GlobalConfig> config_;
     std::filesystem::path dataFolder_;
@@ -73,7 +80,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
     FishingScene fishing_;
-    Handle<WavePanel> waves_;
+    Hud hud_;
+    std::unique_ptr<ScreenContext> screens_;
 };
 
 }  // namespace ruvi

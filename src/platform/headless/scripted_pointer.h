@@ -6,6 +6,7 @@
 
 namespace ruvi {
 
+class GameObject;
 class Scene;
 
 // A pointer driven by a script instead of a hand, for headless runs and tests. Steps run in
@@ -25,6 +26,8 @@ public:
     ScriptedPointer& SwipeWorld(Vec2 from, Vec2 to, int frames);
     // A press and a release in the same place one frame apart (window pixels).
     ScriptedPointer& Tap(Vec2 screen);
+    // A tap at the centre of a UI object (it needs a RectTransform), where it is now.
+    ScriptedPointer& TapUi(const GameObject& object);
 
     // Runs this frame's steps into the scene's Input.
     void Apply(Scene& scene);
