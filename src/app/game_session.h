@@ -20,6 +20,7 @@
 #include "services/json_lines_analytics.h"
 #include "services/local_video_ad.h"
 #include "services/scene_pause.h"
+#include "services/sound_switch.h"
 #include "state/player_state.h"
 
 namespace ruvi {
@@ -43,8 +44,9 @@ private:
 // Members are declared so that the scene goes first and everything it points at outlives it.
 class GameSession {
 public:
-    // `lang` overrides the system language ("en-US" or "ru-RU"; empty: the system's).
-    GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend);
+    // `lang` overrides the system language ("en-US" or "ru-RU"; empty: the system's). `clock`
+    // (not owned) replaces the machine's UTC clock, for recorded and replayed games.
+    GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend, IClock* clock = nullptr);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
@@ -59,6 +61,11 @@ public:
     const Hud& GetHud() const { return hud_; }
     // What the screens are built with (the popup canvas, the state, the services).
     const ScreenContext& Screens() const { return *screens_; }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    // F12 screenshots go here.
+    std::filesystem::path ScreenshotFolder() const { return dataFolder_ / "screenshots"; }
+    ScenePause& Pause() { return *pause_; }
+    SoundSwitch& Sounds() { return *soundSwitch_; }
 
 private:
     void BuildScene(const AppPaths& paths, const std::string& lang);
@@ -71,7 +78,8 @@ private:
     FilePreferenceStore preferences_;
     LocalRemoteSettings settings_;
     IBackend& backend_;
-    SystemClock clock_;
+    SystemClock systemClock_;
+    IClock& clock_;
     std::unique_ptr<PlayerState> state_;
     FishingAssets assets_;
     LocalAdNetwork adNetwork_;
@@ -79,6 +87,7 @@ private:
     LocalVideoAd videoAd_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
+    std::unique_ptr<SoundSwitch> soundSwitch_;
     FishingScene fishing_;
     Hud hud_;
     std::unique_ptr<ScreenContext> screens_;
