@@ -41,6 +41,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     } catch (const CLI::ParseError& error) {
         return app.exit(error, out, err);
     }
+    ApplyLogLevel(options);
     for (const Command& command : commands) {
         if (command.app->parsed()) return command.run();
     }

@@ -18,6 +18,7 @@
 #include "scene/effect_spawner.h"
 #include "screens/common/common_screens.h"
 #include "screens/common/screens_canvas.h"
+#include "screens/desktop/desktop_screens.h"
 #include "services/ads_analytics_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/notification.h"
@@ -83,9 +84,10 @@ LocalRemoteSettings SettingsFor(const AppPaths& paths, const fs::path& dataFolde
 GameStartError::GameStartError(std::vector<std::string> problems)
     : std::runtime_error(JoinLines(problems)), problems_(std::move(problems)) {}
 
-GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend)
+GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend, IClock* clock)
     : config_(LoadValidContent(paths)),
       dataFolder_(UsableDataFolder(paths)),
+      clock_(clock != nullptr ? *clock : systemClock_),
       storeFolder_(dataFolder_, clock_),
       saveStore_(storeFolder_),
       preferences_(storeFolder_),
@@ -122,9 +124,18 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     });
 
     pause_ = std::make_unique<ScenePause>(scene);
+    scene.SetService<ScenePause>(pause_.get());
     videoAd_.gamePause = pause_.get();
+    // The one music and sound switch (the settings screen finds it as a scene service); a calm
+    // loop plays from the start.
+    soundSwitch_ = std::make_unique<SoundSwitch>(preferences_, engine_->Sound());
+    scene.SetService<SoundSwitch>(soundSwitch_.get());
+    soundSwitch_->Apply();
+    engine_->Sound().PlayMusic();
     scene.CreateObject("AdsAnalytics", nullptr, [this](GameObject& o) {
-        o.AddComponent<LocalAdNetworkDriver>().network = &adNetwork_;
+        auto& driver = o.AddComponent<LocalAdNetworkDriver>();
+        driver.network = &adNetwork_;
+        driver.pause = pause_.get();
         auto& manager = o.AddComponent<AdsAnalyticsManager>();
         manager.ads = {&videoAd_};
         manager.analytics = {&appmetrica_, &appsFlyer_};
@@ -160,6 +171,7 @@ void GameSession::BuildScreens() {
         new ScreenContext{scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(),
                           backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance});
     BuildCommonScreens(*screens_);
+    BuildDesktopScreens(*screens_, *pause_, *soundSwitch_, ScreenshotFolder());
 }
 
 WavePanel* GameSession::Waves() const {

@@ -26,6 +26,7 @@
 #include "services/appmetrica_analytics.h"
 #include "services/apps_flyer_analytics.h"
 #include "services/scene_pause.h"
+#include "services/sound_switch.h"
 #include "state/player_state.h"
 
 namespace ruvi {
@@ -49,8 +50,9 @@ private:
 // Members are declared so that the scene goes first and everything it points at outlives it.
 class GameSession {
 public:
-    // `lang` overrides the system language ("en-US" or "ru-RU"; empty: the system's).
-    GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend);
+    // `lang` overrides the system language ("en-US" or "ru-RU"; empty: the system's). `clock`
+    // (not owned) replaces the machine's UTC clock, for recorded and replayed games.
+    GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend, IClock* clock = nullptr);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
@@ -67,6 +69,11 @@ public:
     // What the screens are built with (the popup canvas, the state, the services).
     const ScreenContext& Screens() const { return *screens_; }
     const SaveHealth& SavingHealth() const { return storeFolder_.Health(); }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    // F12 screenshots go here.
+    std::filesystem::path ScreenshotFolder() const { return dataFolder_ / "screenshots"; }
+    ScenePause& Pause() { return *pause_; }
+    SoundSwitch& Sounds() { return *soundSwitch_; }
 
 private:
     void BuildScene(const AppPaths& paths, const std::string& lang);
@@ -75,7 +82,8 @@ private:
 
     std::unique_ptr<GlobalConfig> config_;
     std::filesystem::path dataFolder_;
-    SystemClock clock_;
+    SystemClock systemClock_;
+    IClock& clock_;
     StoreFolder storeFolder_;
     FileSaveStore saveStore_;
     FilePreferenceStore preferences_;
@@ -93,6 +101,7 @@ private:
     FileNotificationSchedule reminders_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
+    std::unique_ptr<SoundSwitch> soundSwitch_;
     FishingScene fishing_;
     Hud hud_;
     std::unique_ptr<ScreenContext> screens_;
