@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "hud/game_menu.h"
+#include "hud/hud_timers.h"
 #include "hud/wave_panel.h"
 #include "platform/services/local_ad_settings.h"
 #include "platform/services/system_language.h"
@@ -16,6 +17,7 @@
 #include "scene/effect_spawner.h"
 #include "screens/common/common_screens.h"
 #include "screens/common/screens_canvas.h"
+#include "screens/events/event_screens.h"
 #include "services/ads_analytics_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/video_overlay.h"
@@ -116,6 +118,7 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
                                   HudStartup{ReadStringTable(paths.LocalizationFile()),
                                              paths.LocalizationFile().string(), ReadSystemLanguage(), lang});
     hud_ = hud;
+    BuildTimers(scene, *state_);
     // Pearls won on any screen fly to the pearl counter.
     fishing_.effects->pearlsTarget = &hud.menu->pearlResourceLabel->GetGameObject();
     BuildScreens();
@@ -130,6 +133,7 @@ void GameSession::BuildScreens() {
         new ScreenContext{scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(),
                           backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance});
     BuildCommonScreens(*screens_);
+    BuildEventScreens(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {

@@ -64,6 +64,8 @@ int PlayHeadless(const CommandContext& context, const PlayOptions& options) {
     summary.wave = state.waveNumber;
     summary.bossesCaught = stats.bossesCaught;
     summary.bossesEscaped = stats.bossesEscaped;
+    summary.questsSolved = state.questsSolved;
+    summary.questsClaimed = state.questsClaimed;
     summary.Print(context.out);
     return 0;
 }
