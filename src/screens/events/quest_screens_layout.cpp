@@ -30,6 +30,7 @@ struct QuestFace {
 
 QuestFace BuildQuestFace(GameObject& body) {
     ShadowText& desc = UiLabel(body, "Desc", {{0.5f, 1}, {0, -10}, {BODY_WIDTH, 210}}, 54, TextAlignment::MiddleCenter);
+    desc.wrap = true;
     GameObject& row = UiBox(body, "Reward", {{0.5f, 1}, {0, -250}, {BODY_WIDTH, 130}});
     UiImage(row, "Pearl", {{0.5f, 0.5f}, {-80, 0}, {118, 118}}, "icon_pearl");
     ShadowText& reward = UiLabel(row, "Value", {{0, 0.5f}, {BODY_WIDTH / 2 - 10, 0}, {300, 120}}, 72,
@@ -46,7 +47,7 @@ QuestMenu& BuildQuestMenu(const ScreenContext& context, GameObject& holder) {
     ProgressBar& progress = UiProgressBar(popup.body, "Progress", {{0.5f, 1}, {0, -430}, {700, 72}}, 38);
     const TextButton ok = UiTextButton(context, popup.body, "OK", {{0.5f, 0}, {0, 10}, BUTTON}, "button_green", "", 50);
     const TextButton skip =
-        UiTextButton(context, popup.body, "Skip", {{0.5f, 0}, {210, 10}, BUTTON}, "button_gray", "Skip", 50);
+        UiTextButton(context, popup.body, "Skip", {{0.5f, 0}, {210, 10}, BUTTON}, "button_gray", "Skip", 44);
 
     QuestMenu* menu = nullptr;
     context.scene.CreateObject("QuestMenu", &holder, [&](GameObject& o) {
