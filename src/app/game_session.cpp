@@ -7,6 +7,7 @@
 
 #include "hud/game_menu.h"
 #include "hud/tutorial_layout.h"
+#include "hud/hud_timers.h"
 #include "hud/wave_panel.h"
 #include "platform/core/device_facts.h"
 #include "platform/services/local_ad_settings.h"
@@ -19,6 +20,7 @@
 #include "screens/common/common_screens.h"
 #include "screens/common/screens_canvas.h"
 #include "screens/desktop/desktop_screens.h"
+#include "screens/events/event_screens.h"
 #include "services/ads_analytics_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/notification.h"
@@ -156,6 +158,7 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
                                   HudStartup{ReadStringTable(paths.LocalizationFile()),
                                              paths.LocalizationFile().string(), ReadSystemLanguage(), lang});
     hud_ = hud;
+    BuildTimers(scene, *state_);
     // Pearls won on any screen fly to the pearl counter.
     fishing_.effects->pearlsTarget = &hud.menu->pearlResourceLabel->GetGameObject();
     BuildScreens();
@@ -172,6 +175,7 @@ void GameSession::BuildScreens() {
                           backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance});
     BuildCommonScreens(*screens_);
     BuildDesktopScreens(*screens_, *pause_, *soundSwitch_, ScreenshotFolder());
+    BuildEventScreens(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {

@@ -226,6 +226,9 @@ public:
     const QuestConfig* GetClaimingQuest() const;
     void AddQuestProgress(double value);
     void ClaimQuest(int bonus);
+    // Ends the quest in progress without its reward, when it may be skipped and no solved quest
+    // waits; the progress gathered on it carries over to the next one.
+    void SkipQuest();
 
     // Bonuses, daily, social, rating and tutorial.
     void Gold();
