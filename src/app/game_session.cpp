@@ -21,6 +21,7 @@
 #include "screens/common/screens_canvas.h"
 #include "screens/desktop/desktop_screens.h"
 #include "screens/events/event_screens.h"
+#include "screens/progress/progress_screens.h"
 #include "services/ads_analytics_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/notification.h"
@@ -176,6 +177,7 @@ void GameSession::BuildScreens() {
     BuildCommonScreens(*screens_);
     BuildDesktopScreens(*screens_, *pause_, *soundSwitch_, ScreenshotFolder());
     BuildEventScreens(*screens_);
+    BuildProgressScreens(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {

@@ -188,6 +188,10 @@ public:
     void RewardExp(int minutes);
     void StartLevel();
     void NextLevel();
+    // Going home: the experience gathered in this run is banked (raising every fish's reward for
+    // good), the run starts again at the first level, which must be played again, and the stats
+    // are recomputed so the banked experience counts at once. Saves, then starts the level.
+    void Ascend();
     void DetectFirstReach(const FishConfig& fishConfig);
     void DetectFirstCatch(const FishConfig& fishConfig);
     FishState GetFishState(const FishConfig& fishConfig) const;
@@ -207,7 +211,14 @@ public:
     ItemState GetItemState(const ItemConfig& itemConfig) const;
     int GetItemNextLevelCount(const ItemConfig& itemConfig) const;
     int GetItemPrice(const ItemConfig& itemConfig) const;
+    // Raises the item's level by one for the copies the level needs; nothing happens without
+    // those copies or at MAX_ITEM_LEVEL.
     void UpgradeItem(const ItemConfig& item);
+    // The copies, the pearls and the level cap all allow the next level.
+    bool CanLevelUpItem(const ItemConfig& item) const;
+    // Pays the pearls and takes the copies of the next item level in one step; false, with
+    // nothing spent, when CanLevelUpItem is false.
+    bool LevelUpItem(const ItemConfig& item);
     void EquipItem(const ItemConfig* itemConfig, int slot);
     bool IsEquipedItem(const ItemConfig& item) const;
 
