@@ -16,6 +16,9 @@
 #include "scene/effect_spawner.h"
 #include "screens/common/common_screens.h"
 #include "screens/common/screens_canvas.h"
+#include "screens/events/reward_screens.h"
+#include "screens/progress/chest_screens.h"
+#include "screens/progress/wheel_screens.h"
 #include "services/ads_analytics_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/video_overlay.h"
@@ -130,6 +133,9 @@ void GameSession::BuildScreens() {
         new ScreenContext{scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(),
                           backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance});
     BuildCommonScreens(*screens_);
+    BuildRewardScreens(*screens_);
+    BuildChestScreens(*screens_);
+    BuildWheelScreens(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {

@@ -87,6 +87,12 @@ ItemState ReadItemState(const nlohmann::json& j) {
     return {Field(j, "level", ReadInt), Field(j, "count", ReadInt)};
 }
 
+SavedItems ReadItems(const nlohmann::json& j) {
+    return {ReadArray<SavedItem>(j, [](const nlohmann::json& e) {
+        return SavedItem{Field(e, "id", ReadInt), ReadItemState(e)};
+    })};
+}
+
 PlayerChestSaveData ReadChest(const nlohmann::json& j) {
     PlayerChestSaveData chest;
     chest.chestConfigId = Field(j, "chestConfigId", ReadInt);
@@ -172,9 +178,7 @@ void to_json(nlohmann::json& j, const SavedItems& items) {
 
 void from_json(const nlohmann::json& j, SavedItems& items) {
     Boundary(j, [&] {
-        items.entries = ReadArray<SavedItem>(j, [](const nlohmann::json& e) {
-            return SavedItem{Field(e, "id", ReadInt), ReadItemState(e)};
-        });
+        items = ReadItems(j);
     });
 }
 
@@ -191,6 +195,18 @@ void to_json(nlohmann::json& j, const SavedChests& chests) {
 
 void from_json(const nlohmann::json& j, SavedChests& chests) {
     Boundary(j, [&] { chests.chests = ReadArray<PlayerChestSaveData>(j, ReadChest); });
+}
+
+void to_json(nlohmann::json& j, const SavedDailyClaim& claim) {
+    j = {{"pearlResource", claim.pearlResource}, {"expNext", claim.expNext}, {"items", claim.items}};
+}
+
+void from_json(const nlohmann::json& j, SavedDailyClaim& claim) {
+    Boundary(j, [&] {
+        claim.pearlResource = Field(j, "pearlResource", ReadInt);
+        claim.expNext = Field(j, "expNext", ReadInt);
+        claim.items = Field(j, "items", ReadItems);
+    });
 }
 
 std::string JsonProblemText(const nlohmann::json::exception& e) {
