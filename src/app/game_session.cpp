@@ -22,6 +22,9 @@
 #include "screens/desktop/desktop_screens.h"
 #include "screens/events/event_screens.h"
 #include "screens/progress/progress_screens.h"
+#include "screens/events/reward_screens.h"
+#include "screens/progress/chest_screens.h"
+#include "screens/progress/wheel_screens.h"
 #include "services/ads_analytics_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/notification.h"
@@ -178,6 +181,9 @@ void GameSession::BuildScreens() {
     BuildDesktopScreens(*screens_, *pause_, *soundSwitch_, ScreenshotFolder());
     BuildEventScreens(*screens_);
     BuildProgressScreens(*screens_);
+    BuildRewardScreens(*screens_);
+    BuildChestScreens(*screens_);
+    BuildWheelScreens(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {

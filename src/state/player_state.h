@@ -253,6 +253,12 @@ public:
     void GrantCritBonus(int multiplier);
     void GrantValueBonus(int multiplier);
 
+    // Daily rewards: the record of the day on offer (the last one once the chain is used up; none
+    // without records), and its claim: pays the record and moves to the next day, only while a
+    // reward is due. False when nothing was paid.
+    const DayConfig* GetDay() const;
+    bool ClaimDaily();
+
     // Persistence.
     // Holds the saves made while it lives together as one commit: a crash or a failed write
     // leaves all of them or none. The operations that change several files (purchases, claims,
@@ -274,6 +280,8 @@ public:
     void SaveRoulette();
     void SaveDaily();
     void RestoreDaily();
+    // Completes a daily claim that a crash interrupted (before the values it changes are read).
+    void FinishDailyClaim();
     void SaveFishState();
     void SaveTutorial();
     void LoadTutorial();
