@@ -16,6 +16,7 @@
 #include "scene/effect_spawner.h"
 #include "screens/common/common_screens.h"
 #include "screens/common/screens_canvas.h"
+#include "screens/settings/settings_screens.h"
 #include "services/ads_analytics_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/video_overlay.h"
@@ -130,6 +131,7 @@ void GameSession::BuildScreens() {
         new ScreenContext{scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(),
                           backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance});
     BuildCommonScreens(*screens_);
+    BuildSettingsScreens(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {
