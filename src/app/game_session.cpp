@@ -18,7 +18,9 @@
 #include "screens/common/screens_canvas.h"
 #include "screens/settings/settings_screens.h"
 #include "services/ads_analytics_manager.h"
+#include "services/iap_manager.h"
 #include "services/local_ad_network_driver.h"
+#include "services/store_sheet.h"
 #include "services/video_overlay.h"
 #include "state/content/content_loader.h"
 
@@ -85,6 +87,7 @@ GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBacken
                  dataFolder_ / LocalAdNetwork::LOG_FILE_NAME),
       analytics_(dataFolder_ / JsonLinesAnalytics::FILE_NAME, clock_),
       videoAd_(adNetwork_),
+      store_(paths.contentDir, dataFolder_, clock_),
       engine_(std::make_unique<Engine>(backend)) {
     BuildScene(paths, lang);
 }
@@ -92,6 +95,7 @@ GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBacken
 GameSession::~GameSession() {
     // The scene's components unregister from the state and the facade while both still exist.
     engine_.reset();
+    store_.SetSheet(nullptr);
     FlushPreferencesIfDirty(preferences_);
 }
 
@@ -131,6 +135,12 @@ void GameSession::BuildScreens() {
         new ScreenContext{scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(),
                           backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance});
     BuildCommonScreens(*screens_);
+    store_.SetSheet(&StoreSheet::Create(scene));
+    scene.CreateObject("Store", nullptr, [this](GameObject& o) {
+        auto& iap = o.AddComponent<IAP_Manager>();
+        iap.store = &store_;
+        iap.playerState = state_.get();
+    });
     BuildSettingsScreens(*screens_);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/local_remote_settings.h"
+#include "platform/services/local_store.h"
 #include "platform/services/system_clock.h"
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
@@ -77,6 +78,7 @@ private:
     LocalAdNetwork adNetwork_;
     JsonLinesAnalytics analytics_;
     LocalVideoAd videoAd_;
+    LocalStore store_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
     FishingScene fishing_;

@@ -4,10 +4,16 @@
 
 namespace ruvi {
 
-void ScenePause::Pause() { scene_.Pause(); }
+void ScenePause::Pause() {
+    scene_.Pause();
+}
 
-void ScenePause::Resume() { scene_.Resume(); }
+void ScenePause::Resume() {
+    scene_.Resume();
+}
 
-void ScenePause::NextFrame(std::function<void()> call) { scene_.NextFrame(std::move(call)); }
+void ScenePause::NextFrame(std::function<void()> call) {
+    scene_.NextFrame(std::move(call));
+}
 
 }  // namespace ruvi

@@ -12,6 +12,7 @@
 #include "screens/common/screen_context.h"
 #include "screens/common/screen_widgets.h"
 #include "screens/common/tab_strip.h"
+#include "screens/progress/pearls_menu.h"
 #include "screens/progress/shop_pages.h"
 #include "screens/settings/ankor_menu.h"
 
@@ -76,7 +77,7 @@ AnkorMenu& BuildAnkorMenu(const ScreenContext& context) {
     ComingPage(Page(context, pages, AnkorMenu::pageNames[0]));
     BuildChestShop(context, Page(context, pages, AnkorMenu::pageNames[1]));
     BuildBoostShop(context, Page(context, pages, AnkorMenu::pageNames[2]));
-    ComingPage(Page(context, pages, AnkorMenu::pageNames[3]));
+    BuildPearlShop(context, Page(context, pages, AnkorMenu::pageNames[3]));
     ComingPage(Page(context, pages, AnkorMenu::pageNames[4]));
     menu.SetFirst();
 
