@@ -25,9 +25,12 @@
 #include "screens/events/reward_screens.h"
 #include "screens/progress/chest_screens.h"
 #include "screens/progress/wheel_screens.h"
+#include "screens/settings/settings_screens.h"
 #include "services/ads_analytics_manager.h"
+#include "services/iap_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/notification.h"
+#include "services/store_sheet.h"
 #include "services/video_overlay.h"
 #include "state/content/content_loader.h"
 
@@ -110,6 +113,7 @@ GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBacken
       appmetrica_(eventAnalytics_),
       appsFlyer_(attribution_, keys_.attributionDevKey, backend.Device().PackageId()),
       reminders_(dataFolder_ / ReminderSchedule::FILE_NAME, clock_),
+      store_(paths.contentDir, dataFolder_, clock_),
       engine_(std::make_unique<Engine>(backend)) {
     BuildScene(paths, lang);
 }
@@ -117,6 +121,7 @@ GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBacken
 GameSession::~GameSession() {
     // The scene's components unregister from the state and the facade while both still exist.
     engine_.reset();
+    store_.SetSheet(nullptr);
     FlushPreferencesIfDirty(preferences_);
 }
 
@@ -184,6 +189,13 @@ void GameSession::BuildScreens() {
     BuildRewardScreens(*screens_);
     BuildChestScreens(*screens_);
     BuildWheelScreens(*screens_);
+    store_.SetSheet(&StoreSheet::Create(scene));
+    scene.CreateObject("Store", nullptr, [this](GameObject& o) {
+        auto& iap = o.AddComponent<IAP_Manager>();
+        iap.store = &store_;
+        iap.playerState = state_.get();
+    });
+    BuildSettingsScreens(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {

@@ -15,6 +15,7 @@
 #include "platform/services/local_event_analytics.h"
 #include "platform/services/local_remote_settings.h"
 #include "platform/services/service_keys.h"
+#include "platform/services/local_store.h"
 #include "platform/services/system_clock.h"
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
@@ -99,6 +100,7 @@ private:
     AppmetricaAnalytics appmetrica_;
     AppsFlyerAnalytics appsFlyer_;
     FileNotificationSchedule reminders_;
+    LocalStore store_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
     std::unique_ptr<SoundSwitch> soundSwitch_;

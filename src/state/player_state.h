@@ -182,6 +182,10 @@ public:
     void SpendMainResource(double value);
     void RewardPearlResource(int value);
     void SpendPearlResource(int value);
+    // Credits the pearls of a store purchase once: the pearls and the purchase's token are saved
+    // in one write, so a purchase delivered again (after a crash before the store heard of it)
+    // credits nothing. False when `token` was credited before.
+    bool RewardPurchasedPearls(int value, const std::string& token);
     bool HasMainResource(double value) const { return value <= mainResource; }
     bool HasPearlResource(int value) const { return pearlResource >= value; }
     double GetRewardOfTime(float time) const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <cstdlib>
 
 #include "app/app_paths.h"
 #include "platform/core/scene.h"
@@ -63,6 +64,12 @@ GameObject& SessionFixture::Ui(const std::string& path) {
 void SessionFixture::Tap(const GameObject& object) {
     backend_->Pointer().TapUi(object);
     Step(3);
+}
+
+void SessionFixture::Shot(const std::string& name) {
+    const char* folder = std::getenv("RUVI_SHOTS");
+    if (folder == nullptr) return;
+    EXPECT_TRUE(session_->GetEngine().SaveScreenshot((std::filesystem::path(folder) / (name + ".png")).string()));
 }
 
 bool SessionFixture::Shown(const std::string& name) const {

@@ -32,6 +32,8 @@ protected:
     void Tap(const std::string& path) { Tap(Ui(path)); }
     void Tap(const Component& onObject) { Tap(onObject.GetGameObject()); }
     bool Shown(const std::string& name) const;
+    // With RUVI_SHOTS set to a folder, saves the screen there as NAME.png (to look at by eye).
+    void Shot(const std::string& name);
 
     GameSession& Session() { return *session_; }
     PlayerState& State() { return session_->State(); }
