@@ -134,4 +134,15 @@ void PlayerState::ClaimQuest(int bonus) {
     questObservers.Notify([](IQuestObserver& o) { o.OnQuestClaimed(); });
 }
 
+void PlayerState::SkipQuest() {
+    // Skipping a quest that waits for its claim would throw its reward away and solve the next
+    // quest without play.
+    const QuestConfig* quest = GetClaimingQuest();
+    if (quest == nullptr || !quest->canSkip || questsClaimed != questsSolved) return;
+    ++questsClaimed;
+    ++questsSolved;
+    SaveQuests();
+    questObservers.Notify([](IQuestObserver& o) { o.OnQuestClaimed(); });
+}
+
 }  // namespace ruvi

@@ -113,6 +113,14 @@ ItemState ReadItemState(const nlohmann::json& j) {
     return {Field(j, "level", ReadInt), Field(j, "count", ReadInt)};
 }
 
+SavedItems ReadItems(const nlohmann::json& j) {
+    SavedItems items;
+    items.entries = ReadEntries<SavedItem>(j, items.dropped, [](const nlohmann::json& e) {
+        return SavedItem{Field(e, "id", ReadInt), ReadItemState(e)};
+    });
+    return items;
+}
+
 PlayerChestSaveData ReadChest(const nlohmann::json& j) {
     PlayerChestSaveData chest;
     chest.chestConfigId = Field(j, "chestConfigId", ReadInt);
@@ -199,10 +207,7 @@ void to_json(nlohmann::json& j, const SavedItems& items) {
 
 void from_json(const nlohmann::json& j, SavedItems& items) {
     Boundary(j, [&] {
-        items.dropped.clear();
-        items.entries = ReadEntries<SavedItem>(j, items.dropped, [](const nlohmann::json& e) {
-            return SavedItem{Field(e, "id", ReadInt), ReadItemState(e)};
-        });
+        items = ReadItems(j);
     });
 }
 
@@ -233,6 +238,18 @@ void from_json(const nlohmann::json& j, SavedNames& names) {
     Boundary(j, [&] {
         names.dropped.clear();
         names.names = ReadEntries<std::string>(j, names.dropped, ReadString);
+    });
+}
+
+void to_json(nlohmann::json& j, const SavedDailyClaim& claim) {
+    j = {{"pearlResource", claim.pearlResource}, {"expNext", claim.expNext}, {"items", claim.items}};
+}
+
+void from_json(const nlohmann::json& j, SavedDailyClaim& claim) {
+    Boundary(j, [&] {
+        claim.pearlResource = Field(j, "pearlResource", ReadInt);
+        claim.expNext = Field(j, "expNext", ReadInt);
+        claim.items = Field(j, "items", ReadItems);
     });
 }
 
