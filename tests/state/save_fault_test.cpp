@@ -63,6 +63,20 @@ const Operation OPERATIONS[] = {
          s.SaveChests();
      },
      [](PlayerState& s) { s.ClaimChest(s.playerChests.front()); }},
+    {"a chest opened for pearls, the caller holding the commit",
+     [](PlayerState& s) {
+         s.RewardPearlResource(50);
+         auto chest = std::make_shared<PlayerChest>();
+         chest->chestConfig = &s.globalConfig->chests[1].chestConfig;
+         chest->items = {2};
+         s.AddChest(chest, false);
+         s.SaveChests();
+     },
+     [](PlayerState& s) {
+         const CommitScope commit = s.SaveTogether();
+         s.SpendPearlResource(30);
+         s.ClaimChest(s.playerChests.front());
+     }},
     {"a restore writing back an old save",
      [](PlayerState& s) {
          s.RewardMainResource(77);

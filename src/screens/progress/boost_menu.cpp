@@ -53,7 +53,8 @@ void BoostMenu::Purchase(int index) {
     const BoostConfig& boost = *item.boostConfig;
     if (!playerState->HasPearlResource(boost.price)) return;
     PlayPurchaseEffect(*context, item.GetGameObject());
-    // Paid (and saved) before the boost acts, so a failure in between never gives it for free.
+    // The price and what the boost changes reach the disk as one commit.
+    const CommitScope commit = playerState->SaveTogether();
     playerState->SpendPearlResource(boost.price);
     switch (boost.boostType) {
         case BoostType::RESTART:

@@ -104,9 +104,13 @@ void ChestMenu::Open() {
     if (!playerState->HasPearlResource(cost)) return;
     const std::shared_ptr<PlayerChest> chest = playerChest;
     playerChest = nullptr;
-    // The price first: whatever happens next, items are never handed out unpaid.
-    if (cost > 0) playerState->SpendPearlResource(cost);
-    playerState->ClaimChest(chest);
+    // The price, the items and the chest's removal reach the disk as one commit: never items
+    // unpaid, never pearls without the items.
+    {
+        const CommitScope commit = playerState->SaveTogether();
+        if (cost > 0) playerState->SpendPearlResource(cost);
+        playerState->ClaimChest(chest);
+    }
     navigation->Hide(FISHER_CATEGORY, ElementName(elementName));
     navigation->Show(FISHER_CATEGORY, OpenElementName(chest->chestConfig->openMenu), true);
 }

@@ -50,8 +50,9 @@ void ChestShopMenu::Purchase(int index) {
     const ChestConfig& chestConfig = *item.chestConfig;
     if (!playerState->HasPearlResource(chestConfig.purchasePrice)) return;
     PlayPurchaseEffect(*context, item.GetGameObject());
-    // Paid (and saved) before the chest is handed over: a failure in between can cost the
-    // pearls, never give the chest for free.
+    // The pearls and the chest reach the disk as one commit: a crash or a failed write never
+    // costs the pearls without the chest, nor gives the chest for free.
+    const CommitScope commit = playerState->SaveTogether();
     playerState->SpendPearlResource(chestConfig.purchasePrice);
 
     auto chest = std::make_shared<PlayerChest>();
