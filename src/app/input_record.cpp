@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/stores/checked_json_parse.h"
+
 namespace ruvi {
 
 namespace {
@@ -173,12 +175,9 @@ InputRecording ReadInputRecording(const std::filesystem::path& file) {
         const LineReader reader(file, number);
         if (text.empty()) continue;
         if (ended) reader.Fail("nothing may follow the end line");
-        json line;
-        try {
-            line = json::parse(text);
-        } catch (const json::parse_error& e) {
-            reader.Fail(fmt::format("not JSON ({})", e.what()));
-        }
+        JsonParseResult parsed = ParseJsonChecked(text);
+        if (!parsed.value) reader.Fail(fmt::format("not JSON ({})", parsed.message));
+        const json line = std::move(*parsed.value);
         if (!line.is_object()) reader.Fail("every line must be a JSON object");
         if (number == 1) {
             if (line.value("recording", json()) != FORMAT) {
