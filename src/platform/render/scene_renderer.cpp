@@ -31,13 +31,12 @@ void Collect(GameObject& object, std::vector<Level>& prefix, int& sequence, std:
     } else {
         group = nullptr;
     }
-    for (const auto& c : object.Components()) {
-        auto* r = dynamic_cast<Renderer*>(c.get());
-        if (!r || !r->IsActiveAndEnabled()) continue;
-        Item item{prefix, r};
-        item.key.emplace_back(r->sortingOrder, -object.GetTransform().Position().z, sequence++);
+    object.ForEachComponent<Renderer>([&](Renderer& r) {
+        if (!r.IsActiveAndEnabled()) return;
+        Item item{prefix, &r};
+        item.key.emplace_back(r.sortingOrder, -object.GetTransform().Position().z, sequence++);
         out.push_back(std::move(item));
-    }
+    });
     for (GameObject* child : object.Children()) Collect(*child, prefix, sequence, out);
     if (group) prefix.pop_back();
 }
