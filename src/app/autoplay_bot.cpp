@@ -3,10 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "app/bot/boss_retry_habit.h"
+#include "app/bot/quest_claim_habit.h"
+#include "app/bot/travel_habit.h"
+#include "app/bot/tutorial_habit.h"
+#include "app/bot/upgrade_habit.h"
 #include "app/game_session.h"
-#include "hud/wave_panel.h"
 #include "platform/headless/scripted_pointer.h"
 #include "scene/fish.h"
+#include "screens/common/popup_stack.h"
 
 namespace ruvi {
 
@@ -19,14 +24,25 @@ constexpr float SWIPE_HALF_LENGTH = 1.2f;
 
 }  // namespace
 
+AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
+    // In the order they are asked each frame.
+    habits_.push_back(std::make_unique<TutorialHabit>());
+    habits_.push_back(std::make_unique<QuestClaimHabit>());
+    habits_.push_back(std::make_unique<BossRetryHabit>());
+    habits_.push_back(std::make_unique<TravelHabit>());
+    habits_.push_back(std::make_unique<UpgradeHabit>());
+}
+
 void AutoplayBot::BeforeFrame(ScriptedPointer& pointer) {
-    const float dt = session_.GetScene().Time().deltaTime;
-    sinceShopping_ += dt;
-    if (sinceShopping_ >= SHOPPING_INTERVAL) {
-        sinceShopping_ = 0;
-        Shop();
+    BotTurn turn{session_, pointer, session_.GetScene().Time().deltaTime};
+    for (const auto& habit : habits_) {
+        if (habit->Act(turn)) return;
     }
-    if (ReactToLevelState() || !pointer.Done()) return;
+    if (!pointer.Done()) return;
+    // The water cannot be reached through an open popup.
+    if (const PopupStack* popups = PopupStack::Find(session_.GetScene()); popups != nullptr && popups->AnyOpen()) {
+        return;
+    }
 
     const Fish* target = PickTarget();
     if (target == nullptr) return;
@@ -35,48 +51,8 @@ void AutoplayBot::BeforeFrame(ScriptedPointer& pointer) {
     const Vec3 at = target->GetTransform().Position();
     const float lead = SWIPE_FRAMES * 0.5f / 60.0f;
     const Vec2 centre{at.x + target->swimDirection.x * lead, at.y + target->swimDirection.y * lead};
-    pointer.SwipeWorld({centre.x, centre.y + SWIPE_HALF_LENGTH},
-                       {centre.x, centre.y - SWIPE_HALF_LENGTH}, SWIPE_FRAMES)
+    pointer.SwipeWorld({centre.x, centre.y + SWIPE_HALF_LENGTH}, {centre.x, centre.y - SWIPE_HALF_LENGTH}, SWIPE_FRAMES)
         .Wait(1);
-}
-
-bool AutoplayBot::ReactToLevelState() {
-    PlayerState& state = session_.State();
-    if (state.isLevelComplete) {
-        // The map screen's travel action, taken after the player has seen the level end.
-        completeFor_ += session_.GetScene().Time().deltaTime;
-        if (completeFor_ >= TRAVEL_DELAY) {
-            completeFor_ = 0;
-            state.NextLevel();
-        }
-        return false;
-    }
-    completeFor_ = 0;
-    WavePanel* waves = session_.Waves();
-    // Only once the escaped boss has left the water: a retry while it still swims would bring a
-    // second boss beside it.
-    if (waves != nullptr && state.GetWave().isBoss && state.bossCurrentTime <= 0 && state.bossFish == nullptr) {
-        waves->RestartBossWave();
-        return true;
-    }
-    return false;
-}
-
-void AutoplayBot::Shop() {
-    PlayerState& state = session_.State();
-    for (;;) {
-        const UpgradeConfig* cheapest = nullptr;
-        for (const UpgradeConfig& line : session_.Config().upgrades) {
-            const bool offered = line.boatLevel <= state.boatLevel &&
-                                 (line.maxValue == 0 || state.GetUpgradeLevel(line) < line.maxValue);
-            if (offered && state.CanPurchaseUpgrade(line) &&
-                (cheapest == nullptr || state.GetUpgradePrice(line) < state.GetUpgradePrice(*cheapest))) {
-                cheapest = &line;
-            }
-        }
-        if (cheapest == nullptr) return;
-        state.PurchaseUpgrade(*cheapest);
-    }
 }
 
 const Fish* AutoplayBot::PickTarget() const {

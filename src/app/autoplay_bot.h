@@ -1,6 +1,9 @@
 #pragma once
 
-#include "platform/core/vec.h"
+#include <memory>
+#include <vector>
+
+#include "app/bot/bot_habit.h"
 
 namespace ruvi {
 
@@ -8,29 +11,23 @@ class GameSession;
 class ScriptedPointer;
 class Fish;
 
-// A player for headless runs: it swipes through the fish it can reach, goal fish first, retries
-// an escaped boss, travels on when a level is complete, and spends its money on the cheapest
-// upgrade line it is offered. It acts only through the pointer and the state's public operations.
+// A player for headless runs: it swipes through the fish it can reach, goal fish first, and has
+// habits (app/bot/) for everything else a player does on the screens, each acting through the
+// pointer as a person would.
 class AutoplayBot {
 public:
-    explicit AutoplayBot(GameSession& session) : session_(session) {}
+    explicit AutoplayBot(GameSession& session);
 
     // Called before each frame; plans the next gesture when the last one has played out.
     void BeforeFrame(ScriptedPointer& pointer);
 
     static constexpr int SWIPE_FRAMES = 6;
-    // Game seconds a completed level is shown before the bot travels on.
-    static constexpr float TRAVEL_DELAY = 2;
-    static constexpr float SHOPPING_INTERVAL = 5;
 
 private:
-    void Shop();
-    bool ReactToLevelState();
     const Fish* PickTarget() const;
 
     GameSession& session_;
-    float completeFor_ = 0;
-    float sinceShopping_ = 0;
+    std::vector<std::unique_ptr<BotHabit>> habits_;
 };
 
 }  // namespace ruvi

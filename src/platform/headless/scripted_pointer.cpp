@@ -4,6 +4,8 @@
 
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_geometry.h"
 
 namespace ruvi {
 
@@ -46,7 +48,35 @@ ScriptedPointer& ScriptedPointer::SwipeWorld(Vec2 from, Vec2 to, int frames) {
     return Wait(1).Release();
 }
 
-ScriptedPointer& ScriptedPointer::Tap(Vec2 screen) { return Press(screen).Wait(1).Release(); }
+ScriptedPointer& ScriptedPointer::Tap(Vec2 screen) {
+    return Press(screen).Wait(1).Release();
+}
+
+ScriptedPointer& ScriptedPointer::TapUi(const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        spdlog::error("scripted pointer: \"{}\" has no RectTransform to tap", object.Name());
+        return *this;
+    }
+    return Tap(ScreenCentreOf(*rect));
+}
+
+ScriptedPointer& ScriptedPointer::KeyTap(Key key, bool alt) {
+    steps_.push_back({Kind::KeyPress, {}, false, 0, key, alt});
+    Wait(1);
+    steps_.push_back({Kind::KeyRelease, {}, false, 0, key});
+    return *this;
+}
+
+ScriptedPointer& ScriptedPointer::Focus(bool focused) {
+    steps_.push_back({Kind::Focus, {}, false, 0, Key::Escape, focused});
+    return *this;
+}
+
+ScriptedPointer& ScriptedPointer::Minimise(bool minimised) {
+    steps_.push_back({Kind::Minimise, {}, false, 0, Key::Escape, minimised});
+    return *this;
+}
 
 void ScriptedPointer::Apply(Scene& scene) {
     Input& input = scene.GetInput();
@@ -67,10 +97,31 @@ void ScriptedPointer::Apply(Scene& scene) {
             at = camera->WorldToScreenPoint({step.position, 0});
         }
         switch (step.kind) {
-            case Kind::Press: input.Press(at); last_ = at; break;
-            case Kind::Move: input.Move(at); last_ = at; break;
-            case Kind::Release: input.Release(last_); break;
-            case Kind::Wait: break;
+            case Kind::Press:
+                input.Press(at);
+                last_ = at;
+                break;
+            case Kind::Move:
+                input.Move(at);
+                last_ = at;
+                break;
+            case Kind::Release:
+                input.Release(last_);
+                break;
+            case Kind::KeyPress:
+                input.PressKey(step.key, step.flag);
+                break;
+            case Kind::KeyRelease:
+                input.ReleaseKey(step.key);
+                break;
+            case Kind::Focus:
+                input.SetFocus(step.flag);
+                break;
+            case Kind::Minimise:
+                input.SetMinimised(step.flag);
+                break;
+            case Kind::Wait:
+                break;
         }
         steps_.pop_front();
     }

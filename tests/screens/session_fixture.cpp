@@ -1,0 +1,79 @@
+#include "screens/session_fixture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <cstdlib>
+
+#include "app/app_paths.h"
+#include "platform/core/scene.h"
+#include "platform/ui/navigation_service.h"
+#include "screens/common/screen_context.h"
+
+namespace ruvi::test {
+
+SessionFixture::~SessionFixture() {
+    Stop();
+}
+
+void SessionFixture::Start(const std::string& lang, std::uint32_t seed) {
+    lang_ = lang;
+    seed_ = seed;
+    HeadlessOptions options;
+    options.artDirectory = RUVI_SOURCE_DIR "/assets/art";
+    options.seed = seed;
+    backend_ = std::make_unique<HeadlessBackend>(options);
+    AppPaths paths;
+    paths.contentDir = std::filesystem::path(RUVI_SOURCE_DIR) / "content";
+    paths.assetsDir = std::filesystem::path(RUVI_SOURCE_DIR) / "assets";
+    paths.dataDir = data.Path();
+    const std::filesystem::path prefs = data.Path() / "prefs.json";
+    if (!firstRun && !std::filesystem::exists(prefs)) data.Write("prefs.json", R"({"consent": 1})");
+    session_ = std::make_unique<GameSession>(paths, lang, *backend_);
+    if (!firstRun) {
+        if (GameObject* tutorial = GetScene().Find("TutorialSystem")) GetScene().Destroy(*tutorial);
+    }
+}
+
+void SessionFixture::Stop() {
+    session_.reset();
+    backend_.reset();
+}
+
+void SessionFixture::Restart() {
+    Stop();
+    Start(lang_, seed_);
+}
+
+void SessionFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) session_->GetEngine().RunFrame();
+}
+
+void SessionFixture::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::ceil(seconds / backend_->FrameTime())));
+}
+
+GameObject& SessionFixture::Ui(const std::string& path) {
+    GameObject* found = GetScene().Find(path);
+    if (found == nullptr) {
+        ADD_FAILURE() << "no UI object at " << path;
+        throw std::runtime_error("no UI object at " + path);
+    }
+    return *found;
+}
+
+void SessionFixture::Tap(const GameObject& object) {
+    backend_->Pointer().TapUi(object);
+    Step(3);
+}
+
+void SessionFixture::Shot(const std::string& name) {
+    const char* folder = std::getenv("RUVI_SHOTS");
+    if (folder == nullptr) return;
+    EXPECT_TRUE(session_->GetEngine().SaveScreenshot((std::filesystem::path(folder) / (name + ".png")).string()));
+}
+
+bool SessionFixture::Shown(const std::string& name) const {
+    return session_->GetEngine().Navigation().IsShown(FISHER_CATEGORY, name);
+}
+
+}  // namespace ruvi::test
