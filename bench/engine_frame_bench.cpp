@@ -69,6 +69,6 @@ void BuildWorldDrawList(benchmark::State& state) {
         benchmark::DoNotOptimize(list.Commands().data());
     }
 }
-BENCHMARK(BuildWorldDrawList)->Arg(0)->Arg(200);
+BENCHMARK(BuildWorldDrawList)->Arg(0)->Arg(200)->Arg(600)->Arg(6000);
 
 }  // namespace

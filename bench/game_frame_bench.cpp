@@ -1,9 +1,11 @@
 // A full frame of the game against the 16.7 ms budget of 60 Hz: every system of the fishing
 // scene, the HUD and the wave panel, with 60 live fish, on the headless backend with the shipped
 // content and art and a fresh data folder ($RUVI_BENCH_DIR when set, else the system temp folder).
-// Measured: the frame step with its draw list but no rasterising (what a headless run costs), and
-// the same frame rasterised offscreen by SDL's software renderer (a window's worst case). Nobody
-// swipes: catches and their saves are measured in hit_fish_bench.
+// Measured: the frame step with its draw list but no rasterising (what a window's frame costs
+// before SDL draws it), the frame of a headless run (no draw list), and the same frame rasterised
+// offscreen by SDL's software renderer (a window's worst case); and the headless frame with 60,
+// 600 and 6,000 fish, to show how it grows with the crowd. Nobody swipes: catches and their saves
+// are measured in hit_fish_bench.
 #include <stdlib.h>
 
 #include <benchmark/benchmark.h>
@@ -24,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t LIVE_FISH = 60;
 constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60;
 
 // A fresh folder for the run's save files, removed afterwards.
@@ -53,6 +54,13 @@ AppPaths ShippedPaths(const fs::path& dataDir) {
     return paths;
 }
 
+// What each measured frame does after its step.
+enum class FrameKind {
+    Headless,    // nothing more: a headless run between screenshots
+    DrawList,    // builds the draw list, as a window does before SDL draws it
+    Rasterised,  // and SDL's software renderer draws it offscreen
+};
+
 HeadlessOptions BackendOptions(bool rasteriseEveryFrame) {
     HeadlessOptions options;
     options.artDirectory = RUVI_SOURCE_DIR "/assets/art";
@@ -67,13 +75,17 @@ struct BenchGame {
     HeadlessBackend backend;
     GameSession session;
 
-    explicit BenchGame(bool rasteriseEveryFrame)
-        : backend(BackendOptions(rasteriseEveryFrame)), session(ShippedPaths(folder.path), "en-US", backend) {
+    std::size_t liveFish;
+
+    BenchGame(FrameKind kind, std::size_t fish)
+        : backend(BackendOptions(kind == FrameKind::Rasterised)),
+          session(ShippedPaths(folder.path), "en-US", backend),
+          liveFish(fish) {
         // The HUD restores the state in the first frame; the spawners bring the first fish.
         for (int frame = 0; frame < 600 && LiveFish() == 0; ++frame) session.GetEngine().RunFrame();
         if (LiveFish() == 0) throw std::runtime_error("no fish came into the water in ten seconds");
-        for (int frame = 0; frame < 600 && LiveFish() < LIVE_FISH; ++frame) Frame();
-        if (LiveFish() < LIVE_FISH) throw std::runtime_error("the water did not fill with fish");
+        for (int frame = 0; frame < 600 && LiveFish() < liveFish; ++frame) Frame();
+        if (LiveFish() < liveFish) throw std::runtime_error("the water did not fill with fish");
     }
 
     std::size_t LiveFish() { return session.Assets().fishSet.items.size(); }
@@ -81,7 +93,7 @@ struct BenchGame {
     // One frame, the spawners told to bring back the fish that swam out of the last one (two
     // stores: they spawn within the frame, as they would on their own rhythm).
     void Frame() {
-        const std::size_t missing = LIVE_FISH - std::min(LiveFish(), LIVE_FISH);
+        const std::size_t missing = liveFish - std::min(LiveFish(), liveFish);
         FishSpawnSystem& left = *session.Fishing().leftSpawner;
         FishSpawnSystem& right = *session.Fishing().rightSpawner;
         left.timer = left.duration * static_cast<float>(missing / 2);
@@ -90,12 +102,15 @@ struct BenchGame {
     }
 };
 
-void RunFrames(benchmark::State& state, bool rasterise) {
-    BenchGame game(rasterise);
+void RunFrames(benchmark::State& state, FrameKind kind) {
+    BenchGame game(kind, static_cast<std::size_t>(state.range(0)));
     std::size_t fishSeen = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         game.Frame();
+        if (kind == FrameKind::DrawList) {
+            benchmark::DoNotOptimize(game.session.GetEngine().LastDrawList().Commands().data());
+        }
         fishSeen += game.LiveFish();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -104,11 +119,14 @@ void RunFrames(benchmark::State& state, bool rasterise) {
     state.counters["budget_pct"] = 100 * seconds / frames / FRAME_BUDGET_SECONDS;
 }
 
-void GameFrame(benchmark::State& state) { RunFrames(state, false); }
-BENCHMARK(GameFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+void GameFrame(benchmark::State& state) { RunFrames(state, FrameKind::DrawList); }
+BENCHMARK(GameFrame)->Arg(60)->Arg(600)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void GameFrameRasterised(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(GameFrameRasterised)->Unit(benchmark::kMillisecond)->UseRealTime();
+void GameFrameHeadless(benchmark::State& state) { RunFrames(state, FrameKind::Headless); }
+BENCHMARK(GameFrameHeadless)->Arg(60)->Arg(600)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void GameFrameRasterised(benchmark::State& state) { RunFrames(state, FrameKind::Rasterised); }
+BENCHMARK(GameFrameRasterised)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace ruvi

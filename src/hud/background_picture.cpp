@@ -6,9 +6,14 @@
 
 namespace ruvi {
 
+void BackgroundPicture::Start() {
+    if (!origin_) origin_ = GetTransform().Position().x;
+}
+
 void BackgroundPicture::Draw(const WorldDrawContext& context) {
     if (art.empty() || color.a <= 0) return;
     const float x = GetTransform().Position().x;
+    // Drawn before its first frame (a screenshot of a scene just built).
     if (!origin_) origin_ = x;
     const Camera& camera = context.camera;
     const float viewX = camera.GetTransform().Position().x;

@@ -22,8 +22,11 @@ public:
 
     void Draw(const WorldDrawContext& context) override;
 
+protected:
+    void Start() override;
+
 private:
-    // Where the object stood when first drawn: the map's first level.
+    // Where the object stood at its first frame: the map's first level.
     std::optional<float> origin_;
 };
 

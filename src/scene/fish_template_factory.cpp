@@ -5,6 +5,7 @@
 #include "platform/render/sorting_group.h"
 #include "scene/fish.h"
 #include "scene/fish_set.h"
+#include "scene/fishing_scene.h"
 #include "scene/fitted_sprite.h"
 #include "state/records/global_config.h"
 
@@ -23,6 +24,7 @@ void RegisterFishTemplate(Scene& scene, const FishTemplate& fishTemplate, FishSe
         fish.lives = kind->fishConfig.lives;
         auto& collider = root.AddComponent<CircleCollider2D>();
         collider.radius = kind->colliderRadius;
+        collider.layer = FishingLayout::FISH_LAYER;
         root.AddComponent<SortingGroup>();
         root.GetScene().CreateObject("Art", &root, [kind](GameObject& art) {
             // The art faces right; a template faces left, towards where fish from the right swim.

@@ -248,6 +248,7 @@ float FishingLayout::ViewHalfWidth() {
 FishingScene BuildFishingScene(Scene& scene, PlayerState& playerState, GlobalConfig& globalConfig,
                                FishingAssets& assets, IRandomSource& random) {
     assert(scene.FindService<ContactWorld>() && "attach the ContactWorld before building the fishing scene");
+    scene.GetService<ContactWorld>().SetLayersCollide(FishingLayout::FISH_LAYER, FishingLayout::FISH_LAYER, false);
     FishingScene out;
     BuildCamera(scene, out);
     RegisterFishTemplates(scene, globalConfig, assets.fishSet);

@@ -41,6 +41,8 @@ struct FishingLayout {
     // How far beyond the view's edge the spawners stand.
     static constexpr float SPAWN_MARGIN = 1.2f;
     static constexpr int EFFECTS_CANVAS_ORDER = 100;
+    // The collider layer of fish: fish never touch each other, only the catcher (layer 0).
+    static constexpr int FISH_LAYER = 1;
 
     // Half the visible width: the view keeps the canvas's portrait proportions.
     static float ViewHalfWidth();

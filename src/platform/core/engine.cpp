@@ -34,7 +34,12 @@ bool Engine::RunFrame() {
     if (!backend_.PollEvents(scene)) return false;
     ui_.ProcessPointer();
     scene.Step(backend_.FrameTime());
-    Draw();
+    if (backend_.Renderer().ShowsEveryFrame()) {
+        Draw();
+    } else {
+        ui_.LayoutPass();
+        listCurrent_ = false;
+    }
     return true;
 }
 
@@ -57,10 +62,20 @@ void Engine::Draw() {
     ui_.BuildDraw(list_);
     const Camera* camera = Camera::Main(*scene_);
     target.Draw(list_, camera ? camera->background : Color::Black(), scene_->Screen().Viewport());
+    listCurrent_ = true;
 }
 
 void Engine::Redraw() { Draw(); }
 
-bool Engine::SaveScreenshot(const std::string& path) { return backend_.Renderer().SaveScreenshot(path); }
+bool Engine::SaveScreenshot(const std::string& path) {
+    if (!listCurrent_) Draw();
+    return backend_.Renderer().SaveScreenshot(path);
+}
+
+const DrawList& Engine::LastDrawList() const {
+    // Building the list is not a change of the game: it only reads the scene.
+    if (!listCurrent_) const_cast<Engine*>(this)->Draw();
+    return list_;
+}
 
 }  // namespace ruvi

@@ -19,8 +19,10 @@ namespace ruvi {
 // IRandomSource, IDeviceFacts, IWindowControl; the main Camera comes with its component).
 //
 // One frame (RunFrame): backend events into Input → UI pointer (clicks, pointer-over-UI) →
-// Scene::Step (Update, routines and delayed calls, tweens, contacts, end of frame) → draw (world
-// through the main camera, then the canvases).
+// Scene::Step (Update, routines and delayed calls, tweens, contacts, end of frame) → UI layout →
+// draw (world through the main camera, then the canvases). Where nobody sees the frames
+// (headless), the draw list is built only when a screenshot or LastDrawList asks for it; the
+// frame's logic is the same either way.
 //
 //   HeadlessBackend backend(options);            // or SdlBackend
 //   Engine engine(backend);
@@ -52,7 +54,8 @@ public:
     // Draws the scene as it is now without stepping it (for a screenshot of the current state).
     void Redraw();
     bool SaveScreenshot(const std::string& path);
-    const DrawList& LastDrawList() const { return list_; }
+    // The draw list of the last frame (built now if that frame was not drawn).
+    const DrawList& LastDrawList() const;
 
 private:
     void Draw();
@@ -63,6 +66,7 @@ private:
     NavigationService navigation_;
     SoundService sound_;
     DrawList list_;
+    bool listCurrent_ = false;  // list_ shows the scene as the last frame left it
     std::unique_ptr<Scene> scene_;
 };
 

@@ -109,6 +109,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
+    matches_.clear();
     scene_.Attached(ref);
     return ref;
 }

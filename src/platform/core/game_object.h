@@ -56,6 +56,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls visit(T&) for each component of type T, in order, without making a list.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const;
     // On this object or its nearest ancestor that has one (active or not).
     template <class T>
     T* GetComponentInParent() const;
@@ -68,6 +71,17 @@ public:
 
 private:
     friend class Scene;
+    // What a search by one type found: the first match (already cast to that type), and whether
+    // another one follows it.
+    struct TypeMatch {
+        const void* type;
+        void* first;
+        bool several;
+    };
+    template <class T>
+    static constexpr char TYPE_KEY = 0;  // its address names T
+    template <class T>
+    TypeMatch MatchOf() const;
     Component& Attach(std::unique_ptr<Component> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -83,6 +97,9 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Searches by type done once per type and kept until a component is added, so a lookup never
+    // pays a failing cast per component. Components leave only with their object.
+    mutable std::vector<TypeMatch> matches_;
 };
 
 template <class T, class... Args>
@@ -95,20 +112,55 @@ T& GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+GameObject::TypeMatch GameObject::MatchOf() const {
+    const void* type = &TYPE_KEY<T>;
+    for (const TypeMatch& m : matches_) {
+        if (m.type == type) return m;
     }
-    return nullptr;
+    TypeMatch found{type, nullptr, false};
+    for (const auto& c : components_) {
+        T* t = dynamic_cast<T*>(c.get());
+        if (t == nullptr) continue;
+        if (found.first != nullptr) {
+            found.several = true;
+            break;
+        }
+        found.first = const_cast<std::remove_const_t<T>*>(t);
+    }
+    return matches_.emplace_back(found);
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    return static_cast<T*>(MatchOf<T>().first);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
+    const TypeMatch match = MatchOf<T>();
     std::vector<T*> out;
+    if (!match.several) {
+        if (match.first != nullptr) out.push_back(static_cast<T*>(match.first));
+        return out;
+    }
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     return out;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponent(Visit&& visit) const {
+    const TypeMatch match = MatchOf<T>();
+    if (!match.several) {
+        if (match.first != nullptr) visit(*static_cast<T*>(match.first));
+        return;
+    }
+    // By index over the components there are now: a visit may add one.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (auto* t = dynamic_cast<T*>(components_[i].get())) visit(*t);
+    }
 }
 
 template <class T>
@@ -122,11 +174,13 @@ T* GameObject::GetComponentInParent() const {
 template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+    if (firstOnly) {
+        if (T* t = GetComponent<T>()) {
             out.push_back(t);
-            if (firstOnly) return;
+            return;
         }
+    } else {
+        for (T* t : GetComponents<T>()) out.push_back(t);
     }
     for (const GameObject* child : children_) {
         child->CollectInChildren(out, includeInactive, firstOnly);

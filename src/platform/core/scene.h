@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/delayed_calls.h"
@@ -97,12 +98,21 @@ public:
     // scene does not own them.
     template <class T>
     void SetService(T* service) {
-        services_[std::type_index(typeid(T))] = service;
+        for (auto& [type, held] : services_) {
+            if (type == &SERVICE_KEY<std::remove_cv_t<T>>) {
+                held = service;
+                return;
+            }
+        }
+        services_.emplace_back(&SERVICE_KEY<std::remove_cv_t<T>>, service);
     }
     template <class T>
     T* FindService() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        // A short list searched by address: services are looked up many times a frame.
+        for (const auto& [type, held] : services_) {
+            if (type == &SERVICE_KEY<std::remove_cv_t<T>>) return static_cast<T*>(held);
+        }
+        return nullptr;
     }
     template <class T>
     T& GetService() const {
@@ -114,6 +124,8 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    template <class T>
+    static constexpr char SERVICE_KEY = 0;  // its address names T
 
     void Attached(Component& component);
     void PropagateActive(GameObject& object, bool active);
@@ -133,7 +145,7 @@ private:
     std::vector<std::function<void()>> physicsSteps_;
     std::vector<std::function<void()>> endOfFrameHooks_;
     std::vector<std::function<void()>> resumeCallbacks_;
-    std::map<std::type_index, void*> services_;
+    std::vector<std::pair<const void*, void*>> services_;
     RoutineRunner routines_;
     DelayedCalls delayedCalls_;
     TweenManager tweens_;

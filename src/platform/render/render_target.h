@@ -35,6 +35,9 @@ public:
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // Frees textures and text not drawn for a while.
     virtual void DropUnused() = 0;
+    // Someone sees every frame (a window). When not, the engine builds a frame's draw list only
+    // when a screenshot or a test asks for it.
+    virtual bool ShowsEveryFrame() const { return true; }
 };
 
 }  // namespace ruvi

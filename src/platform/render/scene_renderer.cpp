@@ -1,6 +1,8 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -17,43 +19,64 @@ namespace {
 // (sorting order, -z so that farther comes first, scene order) per sorting level.
 using Level = std::tuple<int, float, int>;
 
+// A renderer and its sort key: the levels of the sorting groups around it, then its own, kept
+// side by side in one list of levels so that collecting allocates nothing per renderer.
 struct Item {
-    std::vector<Level> key;
+    std::uint32_t keyStart;
+    std::uint32_t keyLength;
     Renderer* renderer;
 };
 
-void Collect(GameObject& object, std::vector<Level>& prefix, int& sequence, std::vector<Item>& out) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
-    if (object.GetComponent<CanvasSpace>()) return;
-    const SortingGroup* group = object.GetComponent<SortingGroup>();
-    if (group && group->IsActiveAndEnabled()) {
-        prefix.emplace_back(group->sortingOrder, -object.GetTransform().Position().z, sequence++);
-    } else {
-        group = nullptr;
+struct Collector {
+    std::vector<Level> prefix;
+    std::vector<Level> keys;
+    std::vector<Item> items;
+    int sequence = 0;
+
+    void Collect(GameObject& object) {
+        if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+        if (object.GetComponent<CanvasSpace>()) return;
+        std::optional<float> depth;  // worked out at most once per object, and only when needed
+        auto farFirst = [&] {
+            if (!depth) depth = -object.GetTransform().Position().z;
+            return *depth;
+        };
+        const SortingGroup* group = object.GetComponent<SortingGroup>();
+        if (group && group->IsActiveAndEnabled()) {
+            prefix.emplace_back(group->sortingOrder, farFirst(), sequence++);
+        } else {
+            group = nullptr;
+        }
+        object.ForEachComponent<Renderer>([&](Renderer& r) {
+            if (!r.IsActiveAndEnabled()) return;
+            const auto start = static_cast<std::uint32_t>(keys.size());
+            keys.insert(keys.end(), prefix.begin(), prefix.end());
+            keys.emplace_back(r.sortingOrder, farFirst(), sequence++);
+            items.push_back({start, static_cast<std::uint32_t>(keys.size()) - start, &r});
+        });
+        for (GameObject* child : object.Children()) Collect(*child);
+        if (group) prefix.pop_back();
     }
-    for (const auto& c : object.Components()) {
-        auto* r = dynamic_cast<Renderer*>(c.get());
-        if (!r || !r->IsActiveAndEnabled()) continue;
-        Item item{prefix, r};
-        item.key.emplace_back(r->sortingOrder, -object.GetTransform().Position().z, sequence++);
-        out.push_back(std::move(item));
+
+    bool Before(const Item& a, const Item& b) const {
+        const auto* ka = keys.data() + a.keyStart;
+        const auto* kb = keys.data() + b.keyStart;
+        return std::lexicographical_compare(ka, ka + a.keyLength, kb, kb + b.keyLength);
     }
-    for (GameObject* child : object.Children()) Collect(*child, prefix, sequence, out);
-    if (group) prefix.pop_back();
-}
+};
 
 }  // namespace
 
 void SceneRenderer::BuildWorld(Scene& scene, IRenderTarget* target, DrawList& list) {
     const Camera* camera = Camera::Main(scene);
     if (!camera) return;
-    std::vector<Item> items;
-    std::vector<Level> prefix;
-    int sequence = 0;
-    for (GameObject* root : scene.Roots()) Collect(*root, prefix, sequence, items);
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    Collector collector;
+    for (GameObject* root : scene.Roots()) collector.Collect(*root);
+    // Every key ends in a sequence number of its own, so no two are equal and the order is total.
+    std::sort(collector.items.begin(), collector.items.end(),
+              [&collector](const Item& a, const Item& b) { return collector.Before(a, b); });
     const WorldDrawContext context{*camera, list, target};
-    for (auto& item : items) item.renderer->Draw(context);
+    for (const Item& item : collector.items) item.renderer->Draw(context);
 }
 
 }  // namespace ruvi

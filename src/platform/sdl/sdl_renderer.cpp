@@ -17,6 +17,8 @@ namespace {
 
 // Textures unused this many frames are dropped (text changes all the time: counters, timers).
 constexpr std::int64_t TEXT_FRAMES_KEPT = 120;
+// Text widths kept before the cache starts afresh (counters would grow it without end).
+constexpr std::size_t TEXT_WIDTHS_KEPT = 8192;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -161,9 +163,19 @@ float SdlRenderer::TextWidth(std::string_view utf8, float size) {
     const int px = std::max(1, static_cast<int>(std::lround(size)));
     TTF_Font* font = Font(px);
     if (!font || utf8.empty()) return static_cast<float>(utf8.size()) * size * 0.5f;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
-    return static_cast<float>(w) * size / static_cast<float>(px);
+    auto& widths = textWidths_[px];
+    auto it = widths.find(utf8);
+    if (it == widths.end()) {
+        if (textWidthCount_ >= TEXT_WIDTHS_KEPT) {
+            for (auto& [fontSize, kept] : textWidths_) kept.clear();
+            textWidthCount_ = 0;
+        }
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
+        it = widths.emplace(std::string(utf8), w).first;
+        ++textWidthCount_;
+    }
+    return static_cast<float>(it->second) * size / static_cast<float>(px);
 }
 
 float SdlRenderer::LineHeight(float size) {

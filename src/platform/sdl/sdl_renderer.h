@@ -19,7 +19,7 @@ namespace ruvi {
 // Draws the draw list with an SDL renderer (the window's, or a software one offscreen).
 // Sprites are the SVGs of the art folder, rendered at the pixel size they are drawn at (rounded
 // up to a few steps, so a sprite stays sharp at any window size) and cached; text is SDL_ttf in
-// the font fontconfig finds, cached per string and size; shapes use SDL2_gfx. The renderer
+// the font fontconfig finds, cached per string and size (and so are text widths); shapes use SDL2_gfx. The renderer
 // itself stays with its owner.
 class SdlRenderer final : public IRenderTarget {
 public:
@@ -39,6 +39,7 @@ public:
     void Draw(const DrawList& list, Color background, const PixelRect& viewport) override;
     bool SaveScreenshot(const std::string& path) override;
     void DropUnused() override;
+    bool ShowsEveryFrame() const override { return rasterise_ == Rasterise::EveryFrame; }
     float TextWidth(std::string_view utf8, float size) override;
     float LineHeight(float size) override;
 
@@ -69,6 +70,9 @@ private:
     std::map<std::pair<std::string, int>, CachedTexture> sprites_;
     std::map<std::pair<std::string, int>, CachedTexture> texts_;
     std::map<int, TTF_Font*> fonts_;
+    // Widths in pixels by font size and string: layouts measure the same words again and again.
+    std::map<int, std::map<std::string, int, std::less<>>> textWidths_;
+    std::size_t textWidthCount_ = 0;
     std::set<std::string> reported_;
     std::int64_t frame_ = 0;
     DrawList last_;

@@ -54,6 +54,34 @@ void LayoutGroup::Arrange() {
     }
 }
 
+void LayoutGroup::Read(Arrangement& a) const {
+    a.settings = {paddingLeft,
+                  paddingRight,
+                  paddingTop,
+                  paddingBottom,
+                  spacing,
+                  static_cast<float>(childAlignment),
+                  fitContainer ? 1.0f : 0.0f};
+    a.kind = KindSettings();
+    const auto* rect = GetComponent<RectTransform>();
+    a.size = rect ? rect->Size() : Vec2{};
+    a.children.clear();
+    for (const GameObject* child : GetGameObject().Children()) {
+        ChildState c{child, child->ActiveSelf(), {}, {}, {}};
+        if (const auto* r = child->GetComponent<RectTransform>()) {
+            c.position = child->GetTransform().LocalPosition();
+            c.scale = child->GetTransform().LocalScale();
+            c.size = r->Size();
+        }
+        a.children.push_back(c);
+    }
+}
+
+bool LayoutGroup::ChangedSinceRemembered() const {
+    Read(scratch_);
+    return !(scratch_ == remembered_);
+}
+
 Vec2 VerticalLayoutGroup::Place(std::vector<Cell>& cells, Vec2 innerSize) {
     float y = 0;
     float widest = 0;
@@ -97,6 +125,25 @@ Vec2 GridLayoutGroup::Place(std::vector<Cell>& cells, Vec2 innerSize) {
     const int rows = count == 0 ? 0 : (count + perRow - 1) / perRow;
     auto span = [](int n, float cell, float gap) { return n == 0 ? 0.0f : static_cast<float>(n) * cell + static_cast<float>(n - 1) * gap; };
     return {span(usedColumns, cellSize.x, cellSpacing.x), span(rows, cellSize.y, cellSpacing.y)};
+}
+
+std::array<float, 5> GridLayoutGroup::KindSettings() const {
+    return {cellSize.x, cellSize.y, cellSpacing.x, cellSpacing.y, static_cast<float>(columns)};
+}
+
+void ContentSizeFitter::Read(Fitted& f) const {
+    const auto* rect = GetComponent<RectTransform>();
+    const auto* text = GetComponent<Text>();
+    f.size = rect ? rect->Size() : Vec2{};
+    f.text = text;
+    f.string.assign(text ? text->GetText() : std::string_view{});
+    f.sizes = {text ? text->fontSize : 0.0f, text ? text->lineSpacing : 0.0f};
+    f.flags = {text && text->richText, horizontal, vertical};
+}
+
+bool ContentSizeFitter::ChangedSinceRemembered() const {
+    Read(scratch_);
+    return !(scratch_ == remembered_);
 }
 
 void ContentSizeFitter::Fit(ITextMeasurer& measurer) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/vec.h"
 
@@ -7,6 +11,7 @@ namespace ruvi {
 
 class ITextMeasurer;
 class RectTransform;
+class Text;
 
 // Places the active children with a RectTransform in a row, a column or a grid, inside padding,
 // with spacing between them; with fitContainer it then sizes its own rectangle to hold them all
@@ -23,6 +28,11 @@ public:
 
     // Lays out the children (their own sizes already settled).
     void Arrange();
+    // What the last arrangement worked from has changed since RememberArrangement: a field
+    // written, a child moved, resized, scaled, switched on or off, added, taken away or reordered.
+    // The UI system asks before it skips a layout pass, so fields written directly count too.
+    bool ChangedSinceRemembered() const;
+    void RememberArrangement() { Read(remembered_); }
 
 protected:
     struct Cell {
@@ -32,6 +42,28 @@ protected:
     };
     // Where each child goes and the size the children take together.
     virtual Vec2 Place(std::vector<Cell>& cells, Vec2 innerSize) = 0;
+    // The settings of a kind of group that Place reads besides the common ones.
+    virtual std::array<float, 5> KindSettings() const { return {}; }
+
+private:
+    struct ChildState {
+        const GameObject* object;
+        bool active;
+        Vec3 position;
+        Vec3 scale;
+        Vec2 size;
+        friend bool operator==(const ChildState&, const ChildState&) = default;
+    };
+    struct Arrangement {
+        std::array<float, 7> settings{};
+        std::array<float, 5> kind{};
+        Vec2 size;
+        std::vector<ChildState> children;
+        friend bool operator==(const Arrangement&, const Arrangement&) = default;
+    };
+    void Read(Arrangement& out) const;
+    Arrangement remembered_;
+    mutable Arrangement scratch_;  // reused by every check, so checking allocates nothing
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
@@ -53,6 +85,7 @@ public:
 
 protected:
     Vec2 Place(std::vector<Cell>& cells, Vec2 innerSize) override;
+    std::array<float, 5> KindSettings() const override;
 };
 
 // Sizes its rectangle to the preferred size of the Text on the same object.
@@ -62,6 +95,22 @@ public:
     bool vertical = false;
 
     void Fit(ITextMeasurer& measurer);
+    // The text or these settings differ from when RememberFit was called (see LayoutGroup).
+    bool ChangedSinceRemembered() const;
+    void RememberFit() { Read(remembered_); }
+
+private:
+    struct Fitted {
+        const Text* text = nullptr;
+        std::string string;
+        std::array<float, 2> sizes{};  // font size, line spacing
+        std::array<bool, 3> flags{};   // rich text, horizontal, vertical
+        Vec2 size;
+        friend bool operator==(const Fitted&, const Fitted&) = default;
+    };
+    void Read(Fitted& out) const;
+    Fitted remembered_;
+    mutable Fitted scratch_;
 };
 
 }  // namespace ruvi

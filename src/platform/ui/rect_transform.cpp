@@ -1,10 +1,42 @@
 #include "platform/ui/rect_transform.h"
 
-#include "platform/core/game_object.h"
+#include <cmath>
+
+#include "platform/core/scene.h"
+#include "platform/ui/ui_system.h"
 
 namespace ruvi {
 
+namespace {
+
+// Below this (canvas units) a new size is the old one: float rounding in SetSize must not keep
+// the layout running.
+constexpr float SIZE_EPSILON = 1e-4f;
+
+bool Differs(Vec2 a, Vec2 b) {
+    return std::fabs(a.x - b.x) > SIZE_EPSILON || std::fabs(a.y - b.y) > SIZE_EPSILON;
+}
+
+}  // namespace
+
 void RectTransform::Awake() { Sync(); }
+
+void RectTransform::OnEnable() {
+    LayoutChanged();
+}
+
+void RectTransform::OnDisable() {
+    LayoutChanged();
+}
+
+void RectTransform::LayoutChanged() const {
+    UiSystem::MarkLayoutDirty(GetScene());
+}
+
+void RectTransform::SetSizeDelta(Vec2 size) {
+    if (Differs(size, sizeDelta_)) LayoutChanged();
+    sizeDelta_ = size;
+}
 
 RectTransform* RectTransform::ParentRect() const {
     GameObject* parent = GetGameObject().Parent();
@@ -66,6 +98,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (!(min == anchorMin_) || !(max == anchorMax_)) LayoutChanged();
     const Vec2 position = AnchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -74,6 +107,7 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
+    if (!(pivot == pivot_)) LayoutChanged();
     const Vec2 position = AnchoredPosition();
     pivot_ = pivot;
     cachedReference_ = AnchorReference();
@@ -82,12 +116,12 @@ void RectTransform::SetPivot(Vec2 pivot) {
 
 void RectTransform::SetSize(Vec2 size) {
     const Vec2 current = Size();
-    sizeDelta_ = {sizeDelta_.x + size.x - current.x, sizeDelta_.y + size.y - current.y};
+    SetSizeDelta({sizeDelta_.x + size.x - current.x, sizeDelta_.y + size.y - current.y});
 }
 
 void RectTransform::Stretch() {
     SetAnchors({0, 0}, {1, 1});
-    sizeDelta_ = {0, 0};
+    SetSizeDelta({0, 0});
     SetAnchoredPosition({0, 0});
 }
 

@@ -14,6 +14,8 @@ namespace ruvi {
 // The object's Transform holds the pivot's place in the parent's space; the anchored position
 // stays put when the parent is resized, so moving the Transform directly (Transform::SetPosition)
 // and tweening the anchored position both work.
+// Every setter of the size, anchors or pivot tells the UI system that the layout must run again
+// (its layout pass is skipped while nothing changed); so does switching the object on or off.
 class RectTransform : public Component {
 public:
     Vec2 AnchorMin() const { return anchorMin_; }
@@ -23,7 +25,7 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchor(Vec2 both) { SetAnchors(both, both); }
     void SetPivot(Vec2 pivot);
-    void SetSizeDelta(Vec2 size) { sizeDelta_ = size; }
+    void SetSizeDelta(Vec2 size);
     // Sets sizeDelta so that the actual size is `size` with the current anchors.
     void SetSize(Vec2 size);
     // Stretches over the whole parent (anchors 0..1, no margins).
@@ -42,9 +44,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Vec2 AnchorReference() const;
+    void LayoutChanged() const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

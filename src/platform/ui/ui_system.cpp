@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -70,8 +71,35 @@ std::vector<Canvas*> UiSystem::Canvases() const {
     return out;
 }
 
+void UiSystem::MarkLayoutDirty(const Scene& scene) {
+    if (auto* ui = scene.FindService<UiSystem>()) ui->MarkLayoutDirty();
+}
+
+bool UiSystem::NeedsLayout() const {
+    if (layoutDirty_) return true;
+    for (const auto& group : laidOutGroups_) {
+        if (!group || group->ChangedSinceRemembered()) return true;
+    }
+    for (const auto& fitter : laidOutFitters_) {
+        if (!fitter || fitter->ChangedSinceRemembered()) return true;
+    }
+    return false;
+}
+
 void UiSystem::LayoutPass() {
-    for (Canvas* canvas : Canvases()) LayoutRebuilder::ForceRebuild(canvas->GetGameObject(), Measurer());
+    if (NeedsLayout()) ForceLayoutPass();
+}
+
+void UiSystem::ForceLayoutPass() {
+    layoutDirty_ = false;
+    laidOutGroups_.clear();
+    laidOutFitters_.clear();
+    for (Canvas* canvas : Canvases()) {
+        LayoutRebuilder::ForceRebuild(canvas->GetGameObject(), Measurer(), laidOutGroups_, laidOutFitters_);
+    }
+    // A size the pass changed marked the layout again: the next pass confirms it settled.
+    for (const auto& group : laidOutGroups_) group->RememberArrangement();
+    for (const auto& fitter : laidOutFitters_) fitter->RememberFit();
 }
 
 void UiSystem::Walk(GameObject& object, float alpha, bool blocks, std::optional<PixelRect> clip, DrawList* list,
@@ -82,12 +110,11 @@ void UiSystem::Walk(GameObject& object, float alpha, bool blocks, std::optional<
         blocks = blocks && group->blocksRaycasts;
     }
     const ScreenGeometry& screen = scene_->Screen();
-    for (const auto& c : object.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->IsActiveAndEnabled()) continue;
-        if (list) g->Draw(UiDrawContext{*list, screen, target_, Measurer(), alpha});
-        if (hits && blocks && g->raycastTarget) hits->push_back({g, clip});
-    }
+    object.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (!g.IsActiveAndEnabled()) return;
+        if (list) g.Draw(UiDrawContext{*list, screen, target_, Measurer(), alpha});
+        if (hits && blocks && g.raycastTarget) hits->push_back({&g, clip});
+    });
     const auto* scroll = object.GetComponent<ScrollRect>();
     const auto* rect = object.GetComponent<RectTransform>();
     const bool clips = scroll && scroll->IsActiveAndEnabled() && rect;

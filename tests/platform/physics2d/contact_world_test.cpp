@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/scene.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/contact_world.h"
@@ -112,6 +115,65 @@ TEST_F(Contacts, AHandlerThatSwitchesTheOtherColliderOffStopsFurtherHitsOnIt) {
     scene.Destroy(fish);
     scene.Step(0.1f);
     EXPECT_EQ(world.ColliderCount(), 1u);
+}
+
+TEST_F(Contacts, LayersKeptApartNeverTouchAndEveryOtherPairStillDoes) {
+    constexpr int FISH = 3;
+    world.SetLayersCollide(FISH, FISH, false);
+    EXPECT_FALSE(world.LayersCollide(FISH, FISH));
+    EXPECT_TRUE(world.LayersCollide(FISH, 0));
+    EXPECT_TRUE(world.LayersCollide(0, 0));
+    // A crowd of fish on one spot, a rock on the fish layer's default partner, and a catcher that
+    // sweeps through all of them in one frame.
+    std::vector<ContactLog*> fishLogs;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& fish = Circle("fish", {0.1f * static_cast<float>(i), 0}, 0.5f);
+        fish.GetComponent<CircleCollider2D>()->layer = FISH;
+        fishLogs.push_back(&fish.AddComponent<ContactLog>());
+    }
+    auto& rockLog = Circle("rock", {0.2f, 0.3f}, 0.5f).AddComponent<ContactLog>();
+    GameObject& catcher = Circle("catcher", {-5, 0}, 0.2f);
+    catcher.GetComponent<CircleCollider2D>()->continuous = true;
+    catcher.GetComponent<CircleCollider2D>()->layer = 7;
+    auto& catcherLog = catcher.AddComponent<ContactLog>();
+    scene.Step(0.1f);
+    for (ContactLog* log : fishLogs) EXPECT_EQ(log->seen, (std::vector<std::string>{"rock"}));
+    EXPECT_EQ(rockLog.seen.size(), 5u);
+    EXPECT_TRUE(catcherLog.seen.empty());
+
+    catcher.GetTransform().SetPosition({5, 0, 0});
+    scene.Step(0.1f);
+    EXPECT_EQ(catcherLog.seen, (std::vector<std::string>{"fish", "fish", "fish", "fish", "fish", "rock"}))
+        << "in the order the colliders were first switched on";
+
+    // Keeping two layers apart ends their contacts; letting them meet again starts them afresh.
+    world.SetLayersCollide(0, FISH, false);
+    scene.Step(0.1f);
+    world.SetLayersCollide(FISH, 0, true);
+    scene.Step(0.1f);
+    for (ContactLog* log : fishLogs) EXPECT_EQ(log->seen, (std::vector<std::string>{"rock", "catcher", "rock"}));
+}
+
+TEST_F(Contacts, RemovingAnyColliderKeepsTheOthersAndTheOrderOfAnswers) {
+    std::vector<GameObject*> fish;
+    for (int i = 0; i < 6; ++i) fish.push_back(&Circle("fish", {0, 0}, 1.0f));
+    for (int i = 0; i < 6; ++i) fish[static_cast<std::size_t>(i)]->SetName("fish" + std::to_string(i));
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (Collider2D* c : world.OverlapPoint({0, 0})) out.push_back(c->GetGameObject().Name());
+        return out;
+    };
+    fish[1]->GetComponent<CircleCollider2D>()->SetEnabled(false);
+    fish[4]->SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"fish0", "fish2", "fish3", "fish5"}));
+    fish[1]->GetComponent<CircleCollider2D>()->SetEnabled(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"fish0", "fish2", "fish3", "fish5", "fish1"}))
+        << "a collider switched on again comes last, as it always did";
+    scene.Destroy(*fish[0]);
+    scene.Step(0.1f);
+    EXPECT_EQ(world.ColliderCount(), 4u);
+    EXPECT_EQ(names(), (std::vector<std::string>{"fish2", "fish3", "fish5", "fish1"}));
+    EXPECT_EQ(world.SweepCircle({0, 3}, {0, -3}, 0.1f).size(), 4u);
 }
 
 }  // namespace
