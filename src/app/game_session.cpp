@@ -19,8 +19,10 @@
 #include "screens/common/common_screens.h"
 #include "screens/common/screens_canvas.h"
 #include "services/ads_analytics_manager.h"
+#include "services/consent_menu.h"
 #include "services/local_ad_network_driver.h"
 #include "services/notification.h"
+#include "services/reminder_notices.h"
 #include "services/video_overlay.h"
 #include "state/content/content_loader.h"
 
@@ -131,6 +133,9 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
         notification.notifications = &reminders_;
         notification.settings = &settings_;
         notification.clock = &clock_;
+        auto& notices = o.AddComponent<ReminderNotices>();
+        notices.schedule = &reminders_;
+        notices.clock = &clock_;
     });
     fishing_ = BuildFishingScene(scene, *state_, *config_, assets_, backend_.Random());
     // The HUD comes last: it restores the state in its first frame, once every other observer is
@@ -155,6 +160,7 @@ void GameSession::BuildScreens() {
         new ScreenContext{scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(),
                           backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance});
     BuildCommonScreens(*screens_);
+    BuildConsentMenu(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {
