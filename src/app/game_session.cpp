@@ -28,9 +28,11 @@
 #include "screens/progress/wheel_screens.h"
 #include "screens/settings/settings_screens.h"
 #include "services/ads_analytics_manager.h"
+#include "services/consent_menu.h"
 #include "services/iap_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/notification.h"
+#include "services/reminder_notices.h"
 #include "services/store_sheet.h"
 #include "services/video_overlay.h"
 #include "state/content/content_loader.h"
@@ -159,6 +161,9 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
         notification.notifications = &reminders_;
         notification.settings = &settings_;
         notification.clock = &clock_;
+        auto& notices = o.AddComponent<ReminderNotices>();
+        notices.schedule = &reminders_;
+        notices.clock = &clock_;
     });
     fishing_ = BuildFishingScene(scene, *state_, *config_, assets_, backend_.Random());
     // The HUD comes last: it restores the state in its first frame, once every other observer is
@@ -199,6 +204,7 @@ void GameSession::BuildScreens() {
         iap.playerState = state_.get();
     });
     BuildSettingsScreens(*screens_);
+    BuildConsentMenu(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {

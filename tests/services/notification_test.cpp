@@ -10,6 +10,9 @@
 #include "platform/services/manual_clock.h"
 #include "platform/services/seeded_random_source.h"
 #include "platform/temp_folder.h"
+#include "platform/ui/canvas.h"
+#include "screens/common/notice_board.h"
+#include "services/reminder_notices.h"
 
 namespace ruvi {
 namespace {
@@ -98,6 +101,40 @@ TEST_F(NotificationTest, PhrasesAreDrawnFromTheListAndAnEmptyListLeavesOnlyTheTi
         EXPECT_EQ(r.notification.text, "");
         EXPECT_EQ(r.notification.title, "Ruvi Re Zure");
     }
+}
+
+TEST_F(NotificationTest, AReminderDueWhileTheGameRunsIsShownOnceAsANotice) {
+    settings.Set("NotificationTime1", 1);
+    Scene scene;
+    scene.SetService<IRandomSource>(&random);
+    FileNotificationSchedule schedule{folder / ReminderSchedule::FILE_NAME, clock};
+    NoticeBoard* board = nullptr;
+    scene.CreateObject("Notices", nullptr, [&](GameObject& o) {
+        o.AddComponent<Canvas>();
+        board = &o.AddComponent<NoticeBoard>();
+    });
+    scene.CreateObject("Notification", nullptr, [&](GameObject& o) {
+        auto& notification = o.AddComponent<Notification>();
+        notification.phrases = {"The fish are biting!"};
+        notification.notifications = &schedule;
+        notification.settings = &settings;
+        notification.clock = &clock;
+        auto& notices = o.AddComponent<ReminderNotices>();
+        notices.schedule = &schedule;
+        notices.clock = &clock;
+    });
+    for (int i = 0; i < 30; ++i) scene.Step(0.1f);
+    EXPECT_TRUE(board->Texts().empty());
+    clock.Advance(std::chrono::minutes(61));
+    scene.Pause();  // real time still runs the check
+    for (int i = 0; i < 12; ++i) scene.Step(0.1f);
+    EXPECT_EQ(board->Texts(), std::vector<std::string>{"Ruvi Re Zure: The fish are biting!"});
+    for (int i = 0; i < 100; ++i) scene.Step(0.1f);
+    EXPECT_TRUE(board->Texts().empty()) << "shown again, or never faded";
+    FileNotificationSchedule reread{folder / ReminderSchedule::FILE_NAME, clock};
+    ASSERT_EQ(reread.Schedule().reminders.size(), 3u);
+    EXPECT_TRUE(reread.Schedule().reminders[0].shown);
+    EXPECT_FALSE(reread.Schedule().reminders[1].shown);
 }
 
 }  // namespace
