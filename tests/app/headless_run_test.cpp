@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "app/autoplay_bot.h"
 #include "app/command_line.h"
@@ -25,8 +24,7 @@ namespace fs = std::filesystem;
 struct TempFolder {
     TempFolder() {
         static std::atomic<int> counter{0};
-        path = fs::temp_directory_path() /
-               ("ruvi-run-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        path = fs::temp_directory_path() / ("ruvi-run-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(path);
     }
     ~TempFolder() {
@@ -54,9 +52,8 @@ HeadlessOptions BackendOptions(std::uint32_t seed) {
 // The summary without its wall-time line, which is the one line a machine changes.
 std::string SummaryOfRun(const fs::path& dataDir, const char* seconds, const char* seed) {
     std::ostringstream out, err;
-    const int code = RunCommandLine({"--headless", "--autoplay", "--seconds", seconds, "--seed", seed,
-                                     "--data-dir", dataDir.string()},
-                                    out, err);
+    const int code = RunCommandLine(
+        {"--headless", "--autoplay", "--seconds", seconds, "--seed", seed, "--data-dir", dataDir.string()}, out, err);
     EXPECT_EQ(code, 0) << err.str();
     std::string summary = out.str();
     summary.erase(summary.find("wall time:"));
@@ -112,15 +109,20 @@ TEST(HeadlessRun, AfterHalfAMinuteTheScreenShowsFishBoatCountersAndWaves) {
     PlayUntil(session, backend, 30, [] { return false; });
 
     const GlobalConfig& config = session.Config();
-    int fishInTheBand = 0;
-    for (const Fish* fish : session.Assets().fishSet.items) {
-        const Vec3 at = fish->GetTransform().Position();
-        if (!fish->isCaught && at.y <= config.swimingLine + 0.5f && at.y >= config.swimingBottomLine - 0.5f &&
-            std::abs(at.x) < FishingLayout::ViewHalfWidth()) {
-            ++fishInTheBand;
+    auto fishInTheBand = [&] {
+        int count = 0;
+        for (const Fish* fish : session.Assets().fishSet.items) {
+            const Vec3 at = fish->GetTransform().Position();
+            if (!fish->isCaught && at.y <= config.swimingLine + 0.5f && at.y >= config.swimingBottomLine - 0.5f &&
+                std::abs(at.x) < FishingLayout::ViewHalfWidth()) {
+                ++count;
+            }
         }
-    }
-    EXPECT_GE(fishInTheBand, 1);
+        return count;
+    };
+    // The bot may just have caught every fish in view; the spawners bring more within a few seconds.
+    PlayUntil(session, backend, 4, [&] { return fishInTheBand() > 0; });
+    EXPECT_GE(fishInTheBand(), 1);
 
     std::set<std::string> art, texts;
     for (const DrawSprite* sprite : session.GetEngine().LastDrawList().All<DrawSprite>()) art.insert(sprite->art);
