@@ -19,7 +19,7 @@ public:
     static constexpr float TRAVEL_DELAY = 2;
     // Going home pays once the run has stalled this long (no travel to a next level) and the
     // banked experience at least multiplies what a fish pays by ASCENT_GAIN.
-    static constexpr float STALL_SECONDS = 15 * 60;
+    static constexpr float STALL_SECONDS = 30 * 60;
     static constexpr double ASCENT_GAIN = 2;
 
     // The upgrade screen offers a line once its boat is owned and while it is below its limit.

@@ -38,6 +38,7 @@ void SimTimeline::NoteMember(int memberId) {
 
 void SimTimeline::NoteAscent() {
     ascents.push_back(now_);
+    bossTries_ = 0;  // the boss given up on is not fought again in this run
 }
 
 void SimTimeline::NoteAscentWorthTaking() {
@@ -49,12 +50,12 @@ void SimTimeline::NoteBossSpawned() {
 }
 
 void SimTimeline::NoteShopVisit(bool affordable) {
-    if (!affordable) return;
+    // A stretch still running counts too, so a run that never affords anything says so.
     if (now_ - lastAffordable_ > longestUnaffordable) {
         longestUnaffordable = now_ - lastAffordable_;
         longestUnaffordableFrom = lastAffordable_;
     }
-    lastAffordable_ = now_;
+    if (affordable) lastAffordable_ = now_;
 }
 
 void SimTimeline::OnMainResourceChange(double value) {

@@ -123,6 +123,8 @@ SimFish* SimWater::Other(double now, const SimFish* except) {
 void SimWater::Hit(SimFish& fish) {
     state_.HitFish(fish);
     if (fish.lives > 0) return;
+    // The HUD records the first catch of a kind, which brings its reputation.
+    state_.DetectFirstCatch(*fish.fishConfig);
     if (state_.bossFish == &fish) state_.bossFish = nullptr;
     std::erase_if(fish_, [&](const std::unique_ptr<SimFish>& f) { return f.get() == &fish; });
 }

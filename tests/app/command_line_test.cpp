@@ -1,12 +1,12 @@
 #include "app/command_line.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
-#include <sstream>
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
+#include <sstream>
 
 #include "app/app_paths.h"
 
@@ -65,7 +65,7 @@ private:
 TEST(ValidateCommand, ShippedContentIsSound) {
     const RunResult run = RunRuvi({"validate"});
     EXPECT_EQ(run.code, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("content OK: 12 fishes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("content OK: 16 fishes"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("localization OK"), std::string::npos) << run.out;
 }
 
@@ -73,22 +73,29 @@ TEST(ValidateCommand, ABrokenCopyFailsWithEveryMessage) {
     const CopiedData data;
     data.SetInContent("levels.json", "/levels/2/waves/0/goalFish", 40);
     data.SetInContent("items.json", "/items/1/id", 0);
-    const RunResult run = RunRuvi({"--content", data.Content().string(), "--assets", data.Assets().string(), "validate"});
+    const RunResult run =
+        RunRuvi({"--content", data.Content().string(), "--assets", data.Assets().string(), "validate"});
     EXPECT_NE(run.code, 0);
     EXPECT_NE(run.out.find("levels.json: /levels/2/waves/0/goalFish: fish index 40 is out of range: fishes.json "
-                           "has 12 fishes (0..11)\n"), std::string::npos) << run.out;
+                           "has 16 fishes (0..15)\n"),
+              std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("items.json: /items/1/id: id 0 is used again (first at /items/0); id must be unique\n"),
-              std::string::npos) << run.out;
+              std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("2 problems found (content: " + data.Content().string()), std::string::npos) << run.out;
 }
 
 TEST(ValidateCommand, TheCopiedFoldersAreTheOnesRead) {
     const CopiedData data;
     fs::remove(data.Assets() / "art" / "fish_03.svg");
-    const RunResult run = RunRuvi({"validate", "--assets", data.Assets().string(), "--content", data.Content().string()});
+    const RunResult run =
+        RunRuvi({"validate", "--assets", data.Assets().string(), "--content", data.Content().string()});
     EXPECT_NE(run.code, 0);
     EXPECT_NE(run.out.find("fishes.json: /fishes/2/art: art \"fish_03\" is missing: no file " +
-                           (data.Assets() / "art" / "fish_03.svg").string()), std::string::npos) << run.out;
+                           (data.Assets() / "art" / "fish_03.svg").string()),
+              std::string::npos)
+        << run.out;
 
     const RunResult sound = RunRuvi({"--content", data.Content().string(), "validate"});
     EXPECT_EQ(sound.code, 0) << sound.out;
@@ -103,8 +110,8 @@ TEST(PlayCommand, TheGameRefusesBrokenContentWithTheSameMessages) {
                                    "--data-dir", save.string(), "--headless", "--seconds", "1"});
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("the game cannot start"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("levels.json: /levels/2/waves/0/goalFish: fish index 40 is out of range"),
-              std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("levels.json: /levels/2/waves/0/goalFish: fish index 40 is out of range"), std::string::npos)
+        << run.err;
     EXPECT_FALSE(fs::exists(save / "prefs.json")) << "nothing is saved from a game that did not start";
 }
 
@@ -132,15 +139,17 @@ TEST(ValidateCommand, ContentKeysWithoutTextAreReported) {
     const RunResult run = RunRuvi({"--content", data.Content().string(), "validate"});
     EXPECT_NE(run.code, 0);
     EXPECT_NE(run.out.find("fishes.json: /fishes/0/fishName: text key \"fishNobodyTranslated\" has no en-US text in "
-                           "localization.json\n"), std::string::npos) << run.out;
+                           "localization.json\n"),
+              std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("has no ru-RU text"), std::string::npos) << run.out;
 }
 
 TEST(CommandLine, HelpListsTheCommandsAndOptions) {
     const RunResult run = RunRuvi({"--help"});
     EXPECT_EQ(run.code, 0);
-    for (const char* word : {"validate", "save", "--content", "--lang", "--headless", "--autoplay",
-                             "--seed", "--screenshot"}) {
+    for (const char* word :
+         {"validate", "save", "--content", "--lang", "--headless", "--autoplay", "--seed", "--screenshot"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word << "\n" << run.out;
     }
 }

@@ -14,7 +14,9 @@ namespace {
 
 using BackgroundTest = HudFixture;
 
-float BackgroundX(GameMenu& menu) { return menu.background->GetTransform().Position().x; }
+float BackgroundX(GameMenu& menu) {
+    return menu.background->GetTransform().Position().x;
+}
 
 struct AspectCase {
     float aspect;
@@ -57,9 +59,9 @@ TEST_F(BackgroundTest, TheFirstLevelPutsTheBackgroundBackAtItsStart) {
 }
 
 TEST_F(BackgroundTest, AnotherMapDestroysTheOldBackgroundBeforeLoadingTheNew) {
-    ASSERT_EQ(config->levels[3].mapNumber, 0);
-    ASSERT_EQ(config->levels[4].mapNumber, 1);
-    state->levelNumber = 3;
+    ASSERT_EQ(config->levels[4].mapNumber, 0);
+    ASSERT_EQ(config->levels[5].mapNumber, 1);
+    state->levelNumber = 4;
     SaveForStart();
     Build();
     Step();
@@ -83,8 +85,8 @@ TEST_F(BackgroundTest, AnotherMapDestroysTheOldBackgroundBeforeLoadingTheNew) {
 }
 
 TEST_F(BackgroundTest, ThePicturePansAcrossItsMapAndAlwaysCoversTheView) {
-    ASSERT_EQ(config->levels[3].mapNumber, 0);
-    ASSERT_EQ(config->levels[4].mapNumber, 1);
+    ASSERT_EQ(config->levels[4].mapNumber, 0);
+    ASSERT_EQ(config->levels[5].mapNumber, 1);
     Build();
     Step();
     auto* picture = Menu().background->GetComponent<BackgroundPicture>();
@@ -94,8 +96,11 @@ TEST_F(BackgroundTest, ThePicturePansAcrossItsMapAndAlwaysCoversTheView) {
     const PixelRect view = scene->Screen().Viewport();
     const float step = 10 / Menu().GetAspectOffset();
     float lastLeft = -1e9f;
-    // The four levels of the first map, then past them (a map's picture stops at its edge).
-    for (int level = 0; level < 6; ++level) {
+    const auto onFirstMap = std::count_if(config->levels.begin(), config->levels.end(),
+                                          [](const LevelConfig& l) { return l.mapNumber == 0; });
+    const int lastOnMap = static_cast<int>(onFirstMap) - 1;
+    // The levels of the first map, then past them (a map's picture stops at its edge).
+    for (int level = 0; level <= lastOnMap + 2; ++level) {
         SCOPED_TRACE(level);
         Menu().background->GetTransform().SetPosition({-step + static_cast<float>(level) * step, 0, 0});
         DrawList list;
@@ -110,7 +115,7 @@ TEST_F(BackgroundTest, ThePicturePansAcrossItsMapAndAlwaysCoversTheView) {
         if (level == 0) {
             EXPECT_NEAR(right, view.x + view.width, 0.5f) << "the first level shows the right end";
         }
-        if (level == 3) {
+        if (level == lastOnMap) {
             EXPECT_NEAR(left, view.x, 0.5f) << "the last level of the map shows the left end";
         }
         lastLeft = left;

@@ -9,18 +9,28 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "services/analytics.h"
 #include "services/ads_analytics_manager.h"
+#include "services/analytics.h"
 
 namespace ruvi::test {
 
 namespace {
 
-float Alpha(const Handle<WaveItem>& badge) { return badge->GetComponent<CanvasGroup>()->alpha; }
-std::string Number(const Handle<WaveItem>& badge) { return badge->waveNumber->GetText(); }
-Vec2 Slot(const Handle<WaveItem>& badge) { return badge->GetComponent<RectTransform>()->AnchoredPosition(); }
-float Scale(const Handle<WaveItem>& badge) { return badge->GetTransform().LocalScale().x; }
-bool Shown(const Handle<GameObject>& object) { return object->ActiveSelf(); }
+float Alpha(const Handle<WaveItem>& badge) {
+    return badge->GetComponent<CanvasGroup>()->alpha;
+}
+std::string Number(const Handle<WaveItem>& badge) {
+    return badge->waveNumber->GetText();
+}
+Vec2 Slot(const Handle<WaveItem>& badge) {
+    return badge->GetComponent<RectTransform>()->AnchoredPosition();
+}
+float Scale(const Handle<WaveItem>& badge) {
+    return badge->GetTransform().LocalScale().x;
+}
+bool Shown(const Handle<GameObject>& object) {
+    return object->ActiveSelf();
+}
 
 // Keeps every Level report.
 class LevelReports final : public IAnalytics {
@@ -31,7 +41,7 @@ public:
 
 class WavePanelTest : public HudFixture {
 protected:
-    // Level 0 of the shipped content: goals of 5, 7 and 9 of fish 0, then the boss wave.
+    // Level 0 of the shipped content: three waves of fish 0, then the boss wave.
     static constexpr int WAVES = 4;
 
     void StartAtWave(int wave) {
@@ -45,6 +55,8 @@ protected:
         Step();
     }
     // Catches `count` fish of the current wave's goal kind.
+    int Goal(int wave) const { return config->levels[0].waves[static_cast<size_t>(wave)].goalCount; }
+
     void Catch(int count) {
         for (int i = 0; i < count; ++i) {
             const WaveConfig& wave = state->GetWave();
@@ -53,7 +65,9 @@ protected:
             state->HitFish(fish);
         }
     }
-    std::string WaveIcon(int wave) const { return config->levels[0].waves[static_cast<size_t>(wave)].GetGoalFish(*config).fishConfig.waveIcon; }
+    std::string WaveIcon(int wave) const {
+        return config->levels[0].waves[static_cast<size_t>(wave)].GetGoalFish(*config).fishConfig.waveIcon;
+    }
     std::string TimerText() { return Panel().bossProgressTimerLabel->GetText(); }
 
     LevelReports analytics;
@@ -92,7 +106,7 @@ TEST_F(WavePanelTest, AMiddleWaveShowsBothNeighboursAndTheLastHidesTheNext) {
 TEST_F(WavePanelTest, ACompletedWaveSlidesTheRowLeftAndReportsTheLevel) {
     StartAtWave(0);
     const auto before = Panel().waves;
-    Catch(5);
+    Catch(Goal(0));
     ASSERT_EQ(state->waveNumber, 1);
     const auto& after = Panel().waves;
     EXPECT_EQ(after[0], before[1]);
@@ -110,14 +124,14 @@ TEST_F(WavePanelTest, ACompletedWaveSlidesTheRowLeftAndReportsTheLevel) {
     EXPECT_NEAR(Alpha(after[3]), 0, 1e-3f) << "the old previous badge is the new spare";
     EXPECT_NEAR(Alpha(after[2]), 1, 1e-3f) << "the spare came in as the next wave";
     EXPECT_EQ(Number(after[2]), "3");
-    EXPECT_EQ(Panel().goal->GetText(), "0/7");
+    EXPECT_EQ(Panel().goal->GetText(), "0/" + std::to_string(Goal(1)));
 }
 
 TEST_F(WavePanelTest, TwoWavesInQuickSuccessionLeaveEveryBadgeInItsSlotAndTheNextOneShown) {
     StartAtWave(0);
-    Catch(5);
+    Catch(Goal(0));
     Step(1);  // a tenth of a second into the slide
-    Catch(7);
+    Catch(Goal(1));
     ASSERT_EQ(state->waveNumber, 2);
     Step(10);
     const auto& row = Panel().waves;
@@ -157,9 +171,10 @@ TEST_F(WavePanelTest, MoveOnPastTheLastWaveDoesNothing) {
 
 TEST_F(WavePanelTest, TheGoalCounterShowsCaughtOverNeeded) {
     StartAtWave(0);
-    EXPECT_EQ(Panel().goal->GetText(), "0/5");
+    const std::string needed = std::to_string(config->levels[0].waves[0].goalCount);
+    EXPECT_EQ(Panel().goal->GetText(), "0/" + needed);
     Catch(3);
-    EXPECT_EQ(Panel().goal->GetText(), "3/5");
+    EXPECT_EQ(Panel().goal->GetText(), "3/" + needed);
 }
 
 struct BossTimeCase {

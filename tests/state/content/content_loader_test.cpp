@@ -1,10 +1,10 @@
 #include "state/content/content_loader.h"
 
-#include <algorithm>
-#include <set>
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 #include "state/content/content_copy.h"
 #include "state/content/map_stops.h"
@@ -20,7 +20,9 @@ std::string Describe(const std::vector<ContentProblem>& problems) {
     return text;
 }
 
-ContentLoadResult LoadShipped() { return LoadContent(ContentCopy::ShippedContentDir(), ContentCopy::ShippedAssetsDir()); }
+ContentLoadResult LoadShipped() {
+    return LoadContent(ContentCopy::ShippedContentDir(), ContentCopy::ShippedAssetsDir());
+}
 
 TEST(ShippedContent, LoadsWithoutProblems) {
     const ContentLoadResult result = LoadShipped();
@@ -28,16 +30,20 @@ TEST(ShippedContent, LoadsWithoutProblems) {
     EXPECT_NE(result.config, nullptr);
 }
 
-TEST(ShippedContent, IsAFullFirstGame) {
+TEST(ShippedContent, IsAWholeGame) {
     const ContentLoadResult result = LoadShipped();
     ASSERT_NE(result.config, nullptr) << Describe(result.problems);
     const GlobalConfig& config = *result.config;
 
-    EXPECT_GE(config.fishes.size(), 12u);
-    EXPECT_GE(config.bossFishes.size(), 4u);
+    EXPECT_GE(config.fishes.size(), 16u);
+    EXPECT_GE(config.bossFishes.size(), 5u);
+    EXPECT_GE(std::count_if(config.bossFishes.begin(), config.bossFishes.end(),
+                            [](const FishTemplate& boss) { return boss.fishConfig.isRare; }),
+              2);
     std::set<std::string> fishArt;
     for (const FishTemplate& fish : config.fishes) fishArt.insert(fish.art);
-    for (int i = 1; i <= 12; ++i) EXPECT_TRUE(fishArt.contains(fmt::format("fish_{:02}", i))) << i;
+    for (const FishTemplate& boss : config.bossFishes) fishArt.insert(boss.art);
+    EXPECT_EQ(fishArt.size(), config.fishes.size() + config.bossFishes.size()) << "every kind has its own picture";
     for (size_t i = 1; i < config.fishes.size(); ++i) {
         EXPECT_GT(config.fishes[i].fishConfig.lives, config.fishes[i - 1].fishConfig.lives) << "fish " << i;
     }
@@ -47,7 +53,7 @@ TEST(ShippedContent, IsAFullFirstGame) {
     for (const FishTemplate& fish : config.fishes) EXPECT_FALSE(fish.fishConfig.isBoss) << fish.art;
     for (const FishTemplate& boss : config.bossFishes) EXPECT_TRUE(boss.fishConfig.isBoss) << boss.art;
 
-    EXPECT_GE(config.levels.size(), 12u);
+    EXPECT_GE(config.levels.size(), 30u);
     std::set<int> maps;
     for (size_t i = 0; i < config.levels.size(); ++i) {
         const LevelConfig& level = config.levels[i];
@@ -58,23 +64,26 @@ TEST(ShippedContent, IsAFullFirstGame) {
         EXPECT_TRUE(level.waves.back().isBoss) << "level " << i << " must end with its boss";
         for (size_t j = 0; j + 1 < level.waves.size(); ++j) EXPECT_FALSE(level.waves[j].isBoss) << i << "/" << j;
     }
-    EXPECT_GE(maps.size(), 3u);
-    EXPECT_EQ(config.backgrounds.size(), 3u);
-    EXPECT_EQ(config.maps.size(), 3u);
+    EXPECT_GE(maps.size(), 5u);
+    EXPECT_EQ(config.backgrounds.size(), maps.size());
+    EXPECT_EQ(config.maps.size(), maps.size());
     EXPECT_EQ(config.boats.size(), 3u);
 
     std::set<UpgradeType> types;
     for (const UpgradeConfig& upgrade : config.upgrades) types.insert(upgrade.upgradeType);
-    for (UpgradeType type : {UpgradeType::Damage, UpgradeType::FishValue, UpgradeType::NetIncome, UpgradeType::NetMax,
-                             UpgradeType::NetPrice, UpgradeType::BossTime, UpgradeType::CritChance,
-                             UpgradeType::CritValue, UpgradeType::Exp, UpgradeType::NewBoat, UpgradeType::ReducePrice}) {
+    for (UpgradeType type :
+         {UpgradeType::Damage, UpgradeType::FishValue, UpgradeType::NetIncome, UpgradeType::NetMax,
+          UpgradeType::NetPrice, UpgradeType::BossTime, UpgradeType::CritChance, UpgradeType::CritValue,
+          UpgradeType::Exp, UpgradeType::NewBoat, UpgradeType::ReducePrice}) {
         EXPECT_TRUE(types.contains(type)) << static_cast<int>(type);
     }
 
-    EXPECT_EQ(config.members.size(), 6u);
+    EXPECT_GE(config.upgrades.size(), 12u);
+    EXPECT_EQ(config.members.size(), 8u);
     EXPECT_EQ(std::count_if(config.members.begin(), config.members.end(),
-                            [](const TeamMemberConfig& m) { return m.isDefault; }), 1);
-    EXPECT_EQ(config.items.size(), 8u);
+                            [](const TeamMemberConfig& m) { return m.isDefault; }),
+              1);
+    EXPECT_EQ(config.items.size(), 16u);
     for (const ItemConfig& item : config.items) EXPECT_FALSE(item.upgrades.empty()) << item.id;
     ASSERT_GE(config.chests.size(), 4u);
     EXPECT_EQ(config.chests[0].chestConfig.type, ChestType::Money);
@@ -82,13 +91,13 @@ TEST(ShippedContent, IsAFullFirstGame) {
     EXPECT_EQ(config.chests[2].chestConfig.type, ChestType::Pearls);
     EXPECT_EQ(config.chests[3].chestConfig.weight, 0) << "the tutorial chest is never drawn at random";
 
-    EXPECT_GE(config.quests.size(), 15u);
+    EXPECT_GE(config.quests.size(), 40u);
     std::set<QuestType> questTypes;
     for (const QuestConfig& quest : config.quests) {
         questTypes.insert(quest.questType);
         EXPECT_GT(quest.reward, 0) << quest.number;
     }
-    EXPECT_GE(questTypes.size(), 8u);
+    EXPECT_EQ(questTypes.size(), static_cast<size_t>(QUEST_TYPE_COUNT)) << "every quest type is used";
     EXPECT_EQ(config.days.size(), 7u);
     std::set<BoostType> boosts;
     for (const BoostConfig& boost : config.boosts) boosts.insert(boost.boostType);
@@ -159,7 +168,9 @@ struct BrokenCase {
     ContentProblem expected;
 };
 
-void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.name; }
+void PrintTo(const BrokenCase& broken, std::ostream* out) {
+    *out << broken.name;
+}
 
 class BrokenContent : public testing::TestWithParam<BrokenCase> {};
 
@@ -197,52 +208,68 @@ const char* const QUEST_WITH_TRAILING_COMMA = "{\n  \"quests\": [\n    {\"number
 INSTANTIATE_TEST_SUITE_P(
     EachRule, BrokenContent,
     testing::Values(
-        BrokenCase{"MissingFile", [](auto& c) { c.Remove("items.json"); },
+        BrokenCase{"MissingFile",
+                   [](auto& c) { c.Remove("items.json"); },
                    {"items.json", "file", "missing: no file at {content}/items.json"}},
-        BrokenCase{"MalformedJson", [](auto& c) { c.WriteText("quests.json", QUEST_WITH_TRAILING_COMMA); },
+        BrokenCase{"MalformedJson",
+                   [](auto& c) { c.WriteText("quests.json", QUEST_WITH_TRAILING_COMMA); },
                    {"quests.json", "3:18",
                     "malformed JSON: syntax error while parsing object key - unexpected '}'; expected string literal"}},
-        BrokenCase{"RootNotAnObject", [](auto& c) { c.WriteText("boosts.json", "[]"); },
+        BrokenCase{"RootNotAnObject",
+                   [](auto& c) { c.WriteText("boosts.json", "[]"); },
                    {"boosts.json", "/", "must be an object, found array"}},
-        BrokenCase{"UnknownField", [](auto& c) { c.Set("fishes.json", "/fishes/0/livez", 3); },
+        BrokenCase{"UnknownField",
+                   [](auto& c) { c.Set("fishes.json", "/fishes/0/livez", 3); },
                    {"fishes.json", "/fishes/0/livez", "unknown field \"livez\""}},
-        BrokenCase{"MissingField", [](auto& c) { c.Erase("upgrades.json", "/upgrades/0/price"); },
+        BrokenCase{"MissingField",
+                   [](auto& c) { c.Erase("upgrades.json", "/upgrades/0/price"); },
                    {"upgrades.json", "/upgrades/0/price", "missing required field \"price\""}},
-        BrokenCase{"WrongType", [](auto& c) { c.Set("quests.json", "/quests/0/value", "ten"); },
+        BrokenCase{"WrongType",
+                   [](auto& c) { c.Set("quests.json", "/quests/0/value", "ten"); },
                    {"quests.json", "/quests/0/value", "must be a number, found string"}},
-        BrokenCase{"FractionForAnInteger", [](auto& c) { c.Set("levels.json", "/levels/0/waves/0/goalCount", 2.5); },
+        BrokenCase{"FractionForAnInteger",
+                   [](auto& c) { c.Set("levels.json", "/levels/0/waves/0/goalCount", 2.5); },
                    {"levels.json", "/levels/0/waves/0/goalCount", "must be an integer, found number"}},
-        BrokenCase{"UnknownEnumName", [](auto& c) { c.Set("members.json", "/members/0/upgrades/0/affectType", "Times"); },
+        BrokenCase{"UnknownEnumName",
+                   [](auto& c) { c.Set("members.json", "/members/0/upgrades/0/affectType", "Times"); },
                    {"members.json", "/members/0/upgrades/0/affectType",
                     "unknown UpgradeAffectType \"Times\"; expected one of Add, Multiply"}},
-        BrokenCase{"WaveFishOutOfRange", [](auto& c) { c.Set("levels.json", "/levels/3/waves/2/fishes/3", 40); },
-                   {"levels.json", "/levels/3/waves/2/fishes/3",
-                    "fish index 40 is out of range: fishes.json has 12 fishes (0..11)"}},
-        BrokenCase{"BossGoalOutOfRange", [](auto& c) { c.Set("levels.json", "/levels/0/waves/3/goalFish", 4); },
+        BrokenCase{"WaveFishOutOfRange",
+                   [](auto& c) { c.Set("levels.json", "/levels/5/waves/2/fishes/3", 40); },
+                   {"levels.json", "/levels/5/waves/2/fishes/3",
+                    "fish index 40 is out of range: fishes.json has 16 fishes (0..15)"}},
+        BrokenCase{"BossGoalOutOfRange",
+                   [](auto& c) { c.Set("levels.json", "/levels/0/waves/3/goalFish", 5); },
                    {"levels.json", "/levels/0/waves/3/goalFish",
-                    "boss index 4 is out of range: fishes.json has 4 bossFishes (0..3)"}},
-        BrokenCase{"GoalFishNeverSpawns", [](auto& c) { c.Set("levels.json", "/levels/0/waves/0/goalFish", 5); },
+                    "boss index 5 is out of range: fishes.json has 5 bossFishes (0..4)"}},
+        BrokenCase{"GoalFishNeverSpawns",
+                   [](auto& c) { c.Set("levels.json", "/levels/0/waves/0/goalFish", 5); },
                    {"levels.json", "/levels/0/waves/0/goalFish",
                     "goal fish 5 never spawns in this wave: it must be among fishes with a positive weight"}},
         BrokenCase{"WeightsLengthMismatch",
-                   [](auto& c) { c.Set("levels.json", "/levels/3/waves/2/fishWeights", nlohmann::json::array({1, 2})); },
-                   {"levels.json", "/levels/3/waves/2/fishWeights",
+                   [](auto& c) {
+                       c.Set("levels.json", "/levels/5/waves/2/fishWeights", nlohmann::json::array({1, 2}));
+                   },
+                   {"levels.json", "/levels/5/waves/2/fishWeights",
                     "has 2 weights but fishes has 4 entries; each fish kind needs one weight"}},
-        BrokenCase{"NegativeWeight", [](auto& c) { c.Set("levels.json", "/levels/0/waves/0/fishWeights/1", -1); },
+        BrokenCase{"NegativeWeight",
+                   [](auto& c) { c.Set("levels.json", "/levels/0/waves/0/fishWeights/1", -1); },
                    {"levels.json", "/levels/0/waves/0/fishWeights/1", "weight must not be negative, found -1"}},
         BrokenCase{"WeightsSumToZero",
                    [](auto& c) { c.Set("levels.json", "/levels/0/waves/3/fishWeights", nlohmann::json::array({0})); },
                    {"levels.json", "/levels/0/waves/3/fishWeights",
                     "weights must have a positive sum: fish are drawn by weight"}},
-        BrokenCase{"BossWaveWantsTwoBosses", [](auto& c) { c.Set("levels.json", "/levels/0/waves/3/goalCount", 2); },
+        BrokenCase{"BossWaveWantsTwoBosses",
+                   [](auto& c) { c.Set("levels.json", "/levels/0/waves/3/goalCount", 2); },
                    {"levels.json", "/levels/0/waves/3/goalCount",
                     "a boss wave brings one boss, so goalCount must be 1, found 2"}},
         BrokenCase{"LevelWithoutWaves",
                    [](auto& c) { c.Set("levels.json", "/levels/5/waves", nlohmann::json::array()); },
                    {"levels.json", "/levels/5/waves", "a level needs at least one wave"}},
-        BrokenCase{"MapNumberOutOfRange", [](auto& c) { c.Set("levels.json", "/levels/11/mapNumber", 3); },
+        BrokenCase{"MapNumberOutOfRange",
+                   [](auto& c) { c.Set("levels.json", "/levels/11/mapNumber", 6); },
                    {"levels.json", "/levels/11/mapNumber",
-                    "map number 3 is out of range: world.json has 3 maps (0..2) and 3 backgrounds (0..2)"}},
+                    "map number 6 is out of range: world.json has 6 maps (0..5) and 6 backgrounds (0..5)"}},
         BrokenCase{"ALevelWithoutAStopOnItsMap",
                    [](auto& c) {
                        nlohmann::json levels = c.Read("levels.json");
@@ -250,35 +277,45 @@ INSTANTIATE_TEST_SUITE_P(
                        c.Write("levels.json", levels);
                    },
                    {"world.json", "/maps/0",
-                    "map art \"map_1\" draws 4 stops (circle class=\"stop\") but 5 levels lie on map 0 in "
+                    "map art \"map_1\" draws 5 stops (circle class=\"stop\") but 6 levels lie on map 0 in "
                     "levels.json: a map needs one stop per level"}},
-        BrokenCase{"DayItemOutOfRange", [](auto& c) { c.Set("days.json", "/days/1/item", 8); },
-                   {"days.json", "/days/1/item", "item index 8 is out of range: items.json has 8 items (0..7)"}},
-        BrokenCase{"ChestMinAboveMax", [](auto& c) { c.Set("chests.json", "/chests/1/min", 5); },
+        BrokenCase{"DayItemOutOfRange",
+                   [](auto& c) { c.Set("days.json", "/days/1/item", 16); },
+                   {"days.json", "/days/1/item", "item index 16 is out of range: items.json has 16 items (0..15)"}},
+        BrokenCase{"ChestMinAboveMax",
+                   [](auto& c) { c.Set("chests.json", "/chests/1/min", 5); },
                    {"chests.json", "/chests/1/max", "must be at least min (5), found 4"}},
-        BrokenCase{"DuplicateItemId", [](auto& c) { c.Set("items.json", "/items/3/id", 1); },
+        BrokenCase{"DuplicateItemId",
+                   [](auto& c) { c.Set("items.json", "/items/3/id", 1); },
                    {"items.json", "/items/3/id", "id 1 is used again (first at /items/1); id must be unique"}},
-        BrokenCase{"DuplicateUpgradeId", [](auto& c) { c.Set("upgrades.json", "/upgrades/4/id", 1); },
+        BrokenCase{"DuplicateUpgradeId",
+                   [](auto& c) { c.Set("upgrades.json", "/upgrades/4/id", 1); },
                    {"upgrades.json", "/upgrades/4/id", "id 1 is used again (first at /upgrades/0); id must be unique"}},
-        BrokenCase{"MissingArt", [](auto& c) { c.Set("fishes.json", "/fishes/2/art", "fish_99"); },
+        BrokenCase{"MissingArt",
+                   [](auto& c) { c.Set("fishes.json", "/fishes/2/art", "fish_99"); },
                    {"fishes.json", "/fishes/2/art", "art \"fish_99\" is missing: no file {assets}/art/fish_99.svg"}},
-        BrokenCase{"ArtNameWithAPath", [](auto& c) { c.Set("world.json", "/maps/1", "../map_2"); },
+        BrokenCase{"ArtNameWithAPath",
+                   [](auto& c) { c.Set("world.json", "/maps/1", "../map_2"); },
                    {"world.json", "/maps/1",
                     "art name \"../map_2\" must be a plain file name without extension (letters, digits, '_' and "
                     "'-'), as found in assets/art/"}},
-        BrokenCase{"TooFewChests", [](auto& c) { c.Erase("chests.json", "/chests/3"); },
+        BrokenCase{"TooFewChests",
+                   [](auto& c) { c.Erase("chests.json", "/chests/3"); },
                    {"chests.json", "/chests", "at least 4 chests are needed: index 3 is the tutorial chest, found 3"}},
-        BrokenCase{"TutorialChestWithoutItems", [](auto& c) { c.Set("chests.json", "/chests/3/type", "Money"); },
+        BrokenCase{"TutorialChestWithoutItems",
+                   [](auto& c) { c.Set("chests.json", "/chests/3/type", "Money"); },
                    {"chests.json", "/chests/3/type",
                     "the tutorial chest (index 3) must be of type Items: the item tutorial opens it, found Money"}},
-        BrokenCase{"TooFewTutorials", [](auto& c) { c.Erase("tutorials.json", "/tutorials/8"); },
+        BrokenCase{"TooFewTutorials",
+                   [](auto& c) { c.Erase("tutorials.json", "/tutorials/8"); },
                    {"tutorials.json", "/tutorials",
                     "at least 9 tutorial records are needed: the tutorial flags choose indexes 0..8, found 8"}},
         BrokenCase{"UnskippableQuestWithoutProgress",
                    [](auto& c) { c.Set("quests.json", "/quests/14/questType", "MAP"); },
                    {"quests.json", "/quests/14/canSkip",
                     "nothing advances a MAP quest: it must be skippable (canSkip true) or the chain stops here"}},
-        BrokenCase{"NewBoatBeyondTheBoats", [](auto& c) { c.Set("upgrades.json", "/upgrades/10/maxValue", 3); },
+        BrokenCase{"NewBoatBeyondTheBoats",
+                   [](auto& c) { c.Set("upgrades.json", "/upgrades/10/maxValue", 3); },
                    {"upgrades.json", "/upgrades/10/maxValue",
                     "a NewBoat line needs maxValue from 1 to 2: the boat level indexes the 3 boats (0..2) of "
                     "world.json, found 3"}}),
@@ -293,13 +330,16 @@ TEST(BrokenContentTogether, EveryProblemIsReportedAtOnce) {
     const std::string all = Describe(result.problems);
     EXPECT_NE(all.find("boosts.json: file: missing"), std::string::npos) << all;
     EXPECT_NE(all.find("items.json: /items/0/weight: must be a number, found string"), std::string::npos) << all;
-    EXPECT_NE(all.find("levels.json: /levels/2/waves/1/goalFish: fish index 30 is out of range"), std::string::npos) << all;
+    EXPECT_NE(all.find("levels.json: /levels/2/waves/1/goalFish: fish index 30 is out of range"), std::string::npos)
+        << all;
 }
 
 TEST(BrokenContentTogether, EmptyListsThatTheGameCannotDoWithout) {
     const ContentCopy copy;
-    for (const auto& [file, list] : {std::pair{"fishes.json", "fishes"}, {"items.json", "items"},
-                                     {"levels.json", "levels"}, {"days.json", "days"}}) {
+    for (const auto& [file, list] : {std::pair{"fishes.json", "fishes"},
+                                     {"items.json", "items"},
+                                     {"levels.json", "levels"},
+                                     {"days.json", "days"}}) {
         nlohmann::json json = copy.Read(file);
         json[list] = nlohmann::json::array();
         copy.Write(file, json);
@@ -308,11 +348,11 @@ TEST(BrokenContentTogether, EmptyListsThatTheGameCannotDoWithout) {
     world["boats"] = nlohmann::json::array();
     copy.Write("world.json", world);
     const std::string all = Describe(LoadContent(copy.ContentDir(), ContentCopy::ShippedAssetsDir()).problems);
-    for (const char* expected : {"fishes.json: /fishes: at least one fish is needed\n",
-                                 "items.json: /items: at least one item is needed: chests draw items\n",
-                                 "levels.json: /levels: at least one level is needed\n",
-                                 "days.json: /days: at least one day is needed",
-                                 "world.json: /boats: at least one boat is needed"}) {
+    for (const char* expected :
+         {"fishes.json: /fishes: at least one fish is needed\n",
+          "items.json: /items: at least one item is needed: chests draw items\n",
+          "levels.json: /levels: at least one level is needed\n", "days.json: /days: at least one day is needed",
+          "world.json: /boats: at least one boat is needed"}) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
     }
 }
