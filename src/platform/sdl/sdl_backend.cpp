@@ -204,8 +204,15 @@ void SdlBackend::HandleWindowEvent(Scene& scene, const SDL_WindowEvent& event) {
             }
             RememberWindowedPlace();
             break;
-        case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Without a window manager the size hint alone holds nothing back.
+            if (event.data1 < options_.minWidth || event.data2 < options_.minHeight) {
+                SDL_SetWindowSize(window_, std::max(event.data1, options_.minWidth),
+                                  std::max(event.data2, options_.minHeight));
+            }
+            RememberWindowedPlace();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
             RememberWindowedPlace();
             break;
         default:
