@@ -112,6 +112,8 @@ int PlayHeadless(const CommandContext& context, const PlayOptions& options) {
     summary.wave = state.waveNumber;
     summary.bossesCaught = stats.bossesCaught;
     summary.bossesEscaped = stats.bossesEscaped;
+    summary.questsSolved = state.questsSolved;
+    summary.questsClaimed = state.questsClaimed;
     summary.Print(context.out);
     if (const int signal = stop.Caught(); signal != 0) {
         context.err << "ruvi: stopped by " << SignalName(signal) << " after " << summary.frames
