@@ -6,7 +6,11 @@
 
 #include "app/command_line.h"
 #include "app/input_record.h"
+#include "app/replay_backend.h"
+#include "platform/core/scene.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/json_lines_reader.h"
+#include "platform/services/manual_clock.h"
 #include "platform/temp_folder.h"
 
 namespace ruvi {
@@ -123,6 +127,41 @@ TEST_F(Replay, ABadRecordingNamesTheFileLineAndRule) {
         EXPECT_NE(run.err.find("broken.jsonl:" + std::to_string(c.line) + ": "), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+}
+
+}  // namespace
+}  // namespace ruvi
+
+namespace ruvi {
+namespace {
+
+// A recording made in a window twice the size plays its points where they were in the game view.
+TEST(ReplayBackendTest, PointsOfAnotherWindowSizeLandOnTheSamePlaceOfTheView) {
+    HeadlessOptions options;
+    options.artDirectory = RUVI_SOURCE_DIR "/assets/art";
+    HeadlessBackend backend(options);  // 540 x 960
+    InputRecording recording;
+    recording.header.width = 1080;
+    recording.header.height = 1920;
+    RecordedFrame frame;
+    frame.dt = 0.02f;
+    frame.size = std::pair{1080, 1920};
+    frame.events.push_back(InputEvent::Pointer(InputEvent::Kind::PointerPress, {540, 1500}));
+    frame.events.push_back(InputEvent::OfKey(InputEvent::Kind::KeyPress, Key::M));
+    recording.frames.push_back(frame);
+    ManualClock clock;
+    const UtcTime start = clock.UtcNow();
+    ReplayBackend replay(backend, recording, clock, false);
+    Scene scene;
+    scene.GetInput().BeginFrame();
+    backend.Pointer().Press({5, 5});  // what a hand did meanwhile does not count
+    ASSERT_TRUE(replay.PollEvents(scene));
+    EXPECT_EQ(scene.GetInput().PointerPosition(), (Vec2{270, 750}));
+    EXPECT_TRUE(scene.GetInput().KeyDown(Key::M));
+    EXPECT_FLOAT_EQ(replay.FrameTime(), 0.02f) << "the recorded step, not the backend's";
+    EXPECT_EQ(clock.UtcNow() - start, std::chrono::microseconds(20000)) << "the clock runs with the frames";
+    scene.GetInput().BeginFrame();
+    EXPECT_FALSE(replay.PollEvents(scene)) << "a headless replay ends with its recording";
 }
 
 }  // namespace
