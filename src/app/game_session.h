@@ -74,6 +74,7 @@ public:
     // F12 screenshots go here.
     std::filesystem::path ScreenshotFolder() const { return dataFolder_ / "screenshots"; }
     ScenePause& Pause() { return *pause_; }
+    LocalAdNetwork& AdNetwork() { return adNetwork_; }
     SoundSwitch& Sounds() { return *soundSwitch_; }
 
 private:

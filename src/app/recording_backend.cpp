@@ -1,6 +1,7 @@
 #include "app/recording_backend.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "platform/core/scene.h"
 #include "platform/services/manual_clock.h"
@@ -34,7 +35,7 @@ float RecordingBackend::FrameTime() {
     pending_.dt = inner_.FrameTime();
     writer_.WriteFrame(pending_);
     ++frame_;
-    clock_.Advance(std::chrono::microseconds(static_cast<std::int64_t>(static_cast<double>(pending_.dt) * 1e6)));
+    clock_.Advance(std::chrono::microseconds(std::llround(static_cast<double>(pending_.dt) * 1e6)));
     return pending_.dt;
 }
 

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "platform/core/scene.h"
 #include "platform/services/manual_clock.h"
@@ -35,7 +36,7 @@ float ReplayBackend::FrameTime() {
     // The wrapped backend still paces a window.
     const float live = inner_.FrameTime();
     const float dt = replaying_ ? recording_.frames[next_ - 1].dt : live;
-    clock_.Advance(std::chrono::microseconds(static_cast<std::int64_t>(static_cast<double>(dt) * 1e6)));
+    clock_.Advance(std::chrono::microseconds(std::llround(static_cast<double>(dt) * 1e6)));
     return dt;
 }
 

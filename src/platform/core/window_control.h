@@ -13,6 +13,8 @@ public:
     // The game ends after this frame.
     virtual void RequestQuit() = 0;
     virtual bool QuitRequested() const = 0;
+    // The game stands still (paused): a window may draw fewer frames meanwhile.
+    virtual void SetIdle(bool idle) = 0;
 };
 
 }  // namespace ruvi

@@ -12,6 +12,8 @@ public:
     void SetFullscreen(bool on) override { fullscreen_ = on; }
     void RequestQuit() override { quit_ = true; }
     bool QuitRequested() const override { return quit_; }
+    // Headless frames are not paced.
+    void SetIdle(bool /*idle*/) override {}
 
 private:
     bool fullscreen_ = false;

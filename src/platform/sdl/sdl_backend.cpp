@@ -23,8 +23,10 @@ std::uint32_t SeedFrom(std::uint32_t seed) {
 
 // Frames longer than this (a stall, a dragged window) step as this long.
 constexpr float LONGEST_FRAME = 0.1f;
-// Frames per second while minimised: nobody sees them, and the game is paused meanwhile.
+// Frames per second while minimised (nobody sees them) and while the game is paused (only the
+// pause layer and the popups' animations move).
 constexpr int MINIMISED_FRAME_RATE = 10;
+constexpr int IDLE_FRAME_RATE = 30;
 
 // The game's meaning of a key, by its place on the keyboard (so P and M work in any layout).
 std::optional<Key> GameKey(const SDL_Keysym& key) {
@@ -204,8 +206,15 @@ void SdlBackend::HandleWindowEvent(Scene& scene, const SDL_WindowEvent& event) {
             }
             RememberWindowedPlace();
             break;
-        case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Without a window manager the size hint alone holds nothing back.
+            if (event.data1 < options_.minWidth || event.data2 < options_.minHeight) {
+                SDL_SetWindowSize(window_, std::max(event.data1, options_.minWidth),
+                                  std::max(event.data2, options_.minHeight));
+            }
+            RememberWindowedPlace();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
             RememberWindowedPlace();
             break;
         default:
@@ -255,7 +264,8 @@ float SdlBackend::FrameTime() {
     }
     // The cap: wait out what is left of the shortest frame, so an idle window (or one without
     // vsync) does not spin a whole core.
-    const int rate = minimised_ ? MINIMISED_FRAME_RATE : std::max(1, options_.frameRateCap);
+    const int cap = std::max(1, options_.frameRateCap);
+    const int rate = minimised_ ? MINIMISED_FRAME_RATE : idle_ ? std::min(IDLE_FRAME_RATE, cap) : cap;
     const double shortest = 1.0 / rate;
     double seconds = static_cast<double>(now - lastCounter_) / frequency;
     if (seconds < shortest) {

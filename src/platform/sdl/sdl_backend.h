@@ -59,6 +59,7 @@ private:
     void SetFullscreen(bool on) override;
     void RequestQuit() override { quitRequested_ = true; }
     bool QuitRequested() const override { return quitRequested_; }
+    void SetIdle(bool idle) override { idle_ = idle; }
     void PlaceWindow();
     void HandleWindowEvent(Scene& scene, const SDL_WindowEvent& event);
     void RememberWindowedPlace();
@@ -75,6 +76,7 @@ private:
     std::int64_t finger_ = -1;
     bool quitRequested_ = false;
     bool minimised_ = false;
+    bool idle_ = false;
     // The last size and place out of fullscreen, in window coordinates: what the next run opens at.
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };

@@ -38,6 +38,7 @@ void DesktopControls::Update(float /*dt*/) {
     for (const KeyPress& press : input.KeyPresses()) {
         if (auto action = ActionOfKey(press.key, press.alt)) Do(*action);
     }
+    window->SetIdle(pause->HeldForPlayer());
 }
 
 void DesktopControls::Do(KeyAction action) {

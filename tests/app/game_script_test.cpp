@@ -1,0 +1,104 @@
+#include "app/game_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "platform/temp_folder.h"
+
+namespace ruvi {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int code = 0;
+    std::string out;
+    std::string err;
+};
+
+RunResult RunRuvi(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = RunCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(GameScript, EveryCommandReadsBack) {
+    const GameScript script = ParseGameScript(
+        "# a comment\n\nwait 1.5\nwait 3 frames\ntap 540 960\ntap HudCanvas/Hud/Money\n"
+        "swipe 0 1000 1080 1000 6\nkey Alt+Enter\nscreenshot shot.png\nprint money  # trailing comment\n",
+        "run.txt");
+    ASSERT_EQ(script.lines.size(), 8u);
+    EXPECT_EQ(script.lines[0].kind, ScriptLine::Kind::WaitSeconds);
+    EXPECT_EQ(script.lines[0].line, 3);
+    EXPECT_EQ(script.lines[1].frames, 3);
+    EXPECT_EQ(script.lines[2].from, (Vec2{540, 960}));
+    EXPECT_EQ(script.lines[3].text, "HudCanvas/Hud/Money");
+    EXPECT_EQ(script.lines[4].frames, 6);
+    EXPECT_EQ(script.lines[5].key, Key::Enter);
+    EXPECT_TRUE(script.lines[5].alt);
+    EXPECT_EQ(script.lines[6].text, "shot.png");
+    EXPECT_EQ(script.lines[7].text, "money");
+}
+
+TEST(GameScript, ABadLineIsAnErrorNamingTheLine) {
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"jump 3", "'jump' is not a command"},          {"wait", "wait takes game seconds"},
+        {"wait -2", "wait takes game seconds above 0"}, {"wait 2 hours", "wait takes game seconds"},
+        {"tap 2000 10", "outside the game view"},       {"tap 1 2 3", "tap takes a point"},
+        {"swipe 0 0 10", "swipe takes two points"},     {"swipe 0 0 10 10 0", "a swipe lasts a whole number of frames"},
+        {"key F13", "'F13' is not a key of the game"},  {"print luck", "print takes one of: money"},
+        {"screenshot shot.bmp", "must end in .png"},    {"screenshot /no/such/folder/shot.png", "there is no folder"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseGameScript(std::string("wait 1\n") + c.line + "\n", "run.txt");
+            ADD_FAILURE() << c.line << " was taken";
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("run.txt:2: "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(GameScript, EveryBadLineIsListedAndNothingRuns) {
+    const test::TempFolder folder;
+    folder.Write("run.txt", "wait 1\nhop\nprint money\nkey Tab\n");
+    const RunResult run =
+        RunRuvi({"--headless", "--data-dir", (folder / "save").string(), "--script", (folder / "run.txt").string()});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("run.txt:2: 'hop' is not a command"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("run.txt:4: 'Tab' is not a key"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(folder / "save")) << "nothing ran";
+}
+
+TEST(GameScript, AScriptOpensAScreenTakesAPictureAndPrints) {
+    const test::TempFolder folder;
+    const std::string shot = (folder / "keys.png").string();
+    folder.Write("run.txt", "wait 0.5\nkey F1\nwait 0.5\nprint popup\nscreenshot " + shot +
+                                "\nkey Escape\nwait 0.5\nprint popup\nkey P\nprint paused\nprint level\n");
+    const RunResult run =
+        RunRuvi({"--headless", "--data-dir", (folder / "save").string(), "--script", (folder / "run.txt").string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("popup: Keys\npopup: none\npaused: yes\nlevel: 1\n"), std::string::npos) << run.out;
+    EXPECT_GT(fs::file_size(shot), 10000u);
+    EXPECT_NE(run.out.find("game seconds: "), std::string::npos) << "the summary follows";
+}
+
+TEST(GameScript, ATapOnAnObjectThatIsNotThereStopsTheRunNamingTheLine) {
+    const test::TempFolder folder;
+    folder.Write("run.txt", "wait 0.2\ntap NoSuchButton\n");
+    const RunResult run =
+        RunRuvi({"--headless", "--data-dir", (folder / "save").string(), "--script", (folder / "run.txt").string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("run.txt:2: there is no UI object 'NoSuchButton' on screen now"), std::string::npos)
+        << run.err;
+}
+
+}  // namespace
+}  // namespace ruvi
