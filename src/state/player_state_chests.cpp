@@ -58,6 +58,7 @@ void PlayerState::RemoveChest(const PlayerChestPtr& chest) {
 
 void PlayerState::ClaimChest(const PlayerChestPtr& chest) {
     activeChest = chest;
+    const CommitScope commit = SaveTogether();  // the items and the chest's removal, or neither
     for (int index : activeChest->items) AddItem(index);
     RemoveChest(activeChest);
 }
@@ -126,6 +127,7 @@ void PlayerState::ClaimQuest(int bonus) {
     // nor run the claims ahead of the solved quests.
     const QuestConfig* quest = GetClaimingQuest();
     if (quest == nullptr || questsClaimed >= questsSolved) return;
+    const CommitScope commit = SaveTogether();
     RewardPearlResource(bonus + quest->reward);
     ++questsClaimed;
     SaveQuests();
