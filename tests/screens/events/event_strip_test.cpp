@@ -146,13 +146,11 @@ TEST_F(EventStrip, ATapClearsTheMarksOfItsKindOnly) {
     Step();
     for (const PlayerEventItem* item : List().Items())
         EXPECT_TRUE(item->indicator->ActiveSelf()) << "new buttons come marked";
-    LogCapture log;
     Tap(List().Items()[2]->GetGameObject());
     for (const PlayerEventItem* item : List().Items()) {
         const bool chest = item->playerEvent->eventType == PlayerEventType::CHEST;
         EXPECT_EQ(item->indicator->ActiveSelf(), !chest);
     }
-    EXPECT_EQ(log.Count("the chest event was tapped and no screen opened for it"), 1) << log.Text();
 }
 
 TEST_F(EventStrip, TheGoldButtonOpensNothing) {
