@@ -15,7 +15,7 @@ namespace ruvi {
 
 namespace {
 
-bool OpenAndSettled(const PopupFrame* frame, const PopupStack& popups) {
+bool OnTop(const PopupFrame* frame, const PopupStack& popups) {
     return frame != nullptr && popups.Top() == frame;
 }
 
@@ -27,7 +27,7 @@ bool QuestClaimHabit::Act(BotTurn& turn) {
     if (popups == nullptr) return false;
     const PopupFrame* top = popups->Top();
 
-    if (RewardMenu* reward = RewardMenu::instance; reward != nullptr && OpenAndSettled(reward->frame.Get(), *popups)) {
+    if (RewardMenu* reward = RewardMenu::instance; reward != nullptr && OnTop(reward->frame.Get(), *popups)) {
         const ClaimButtons* buttons = reward->buttons.Get();
         if (buttons == nullptr || !buttons->claim || buttons->WaitingForVideo()) return false;
         turn.pointer.TapUi(buttons->claim->GetGameObject()).Wait(OPENING_FRAMES);

@@ -3,6 +3,7 @@
 #include "hud/game_menu.h"
 #include "hud/shadow_text.h"
 #include "platform/core/scene.h"
+#include "platform/log_capture.h"
 #include "platform/ui/button.h"
 #include "screens/common/claim_buttons.h"
 #include "screens/common/popup_stack.h"
@@ -162,8 +163,10 @@ TEST_F(QuestFlow, AfterTheLastClaimTheQuestButtonOpensNothing) {
     Step(2);
     const int count = static_cast<int>(State().globalConfig->quests.size());
     State().questsSolved = State().questsClaimed = count;
+    LogCapture log;
     TapStrip(PlayerEventType::QUEST);
     EXPECT_FALSE(PopupStack::Find(GetScene())->AnyOpen());
+    EXPECT_EQ(log.Count("the quest event was tapped and no screen opened for it"), 1) << log.Text();
 }
 
 TEST_F(QuestFlow, TheScreensSpeakRussian) {
