@@ -4,7 +4,8 @@
 
 namespace ruvi {
 
-// Travels on once a completed level has been shown for TRAVEL_DELAY game seconds.
+// Once a completed level has been shown for TRAVEL_DELAY game seconds, opens the map from the HUD
+// and taps the glowing next point, or the next map's button.
 class TravelHabit : public BotHabit {
 public:
     static constexpr float TRAVEL_DELAY = 2;

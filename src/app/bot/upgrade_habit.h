@@ -4,16 +4,21 @@
 
 namespace ruvi {
 
-// Every SHOPPING_INTERVAL game seconds, spends the money on the cheapest upgrade line offered,
-// as often as it can.
+struct UpgradeConfig;
+
+// Every SHOPPING_INTERVAL game seconds, when an upgrade line is affordable, opens the upgrade
+// screen from the HUD and buys the cheapest affordable line on its first tab, again and again
+// while the money lasts.
 class UpgradeHabit : public BotHabit {
 public:
     static constexpr float SHOPPING_INTERVAL = 5;
 
     bool Act(BotTurn& turn) override;
+    // The cheapest line offered that the money covers, or nullptr.
+    static const UpgradeConfig* CheapestAffordable(const BotTurn& turn);
 
 private:
-    float sinceShopping_ = 0;
+    float sinceShopping_ = SHOPPING_INTERVAL;
 };
 
 }  // namespace ruvi
