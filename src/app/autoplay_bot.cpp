@@ -7,8 +7,10 @@
 #include "app/bot/boss_retry_habit.h"
 #include "app/bot/close_screens_habit.h"
 #include "app/bot/item_habit.h"
+#include "app/bot/quest_claim_habit.h"
 #include "app/bot/team_habit.h"
 #include "app/bot/travel_habit.h"
+#include "app/bot/tutorial_habit.h"
 #include "app/bot/upgrade_habit.h"
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
@@ -28,6 +30,8 @@ constexpr float SWIPE_HALF_LENGTH = 1.2f;
 
 AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
     // In the order they are asked each frame.
+    habits_.push_back(std::make_unique<TutorialHabit>());
+    habits_.push_back(std::make_unique<QuestClaimHabit>());
     habits_.push_back(std::make_unique<BossRetryHabit>());
     habits_.push_back(std::make_unique<AscendHabit>());
     habits_.push_back(std::make_unique<TravelHabit>());

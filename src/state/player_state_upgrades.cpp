@@ -46,6 +46,7 @@ bool PlayerState::HasAvailableUpgrade() const {
 void PlayerState::PurchaseUpgrade(const UpgradeConfig& upgrade) {
     const double price = GetUpgradePrice(upgrade);
     if (price > mainResource) return;
+    const CommitScope commit = SaveTogether();  // the money and the level, or neither
     SpendMainResource(price);
     purchasedUpgrades.Set(&upgrade, GetUpgradeLevel(upgrade) + 1);
     SaveUpgrades();
@@ -74,6 +75,7 @@ bool PlayerState::CanPurchaseMember(const TeamMemberConfig& member) const {
 void PlayerState::PurchaseMember(const TeamMemberConfig& member) {
     const int price = GetMemberPrice(member);
     if (pearlResource < price) return;
+    const CommitScope commit = SaveTogether();
     SpendPearlResource(price);
     const int* stored = membersStates.Find(&member);
     membersStates.Set(&member, (stored != nullptr ? *stored : 0) + 1);

@@ -7,19 +7,18 @@
 #include "platform/headless/scripted_pointer.h"
 #include "screens/progress/home_menu.h"
 #include "screens/progress/map_menu.h"
+#include "sim/play_policy.h"
 
 namespace ruvi {
 
-bool AscendHabit::Worthwhile(const PlayerState& state) {
-    const int gathered = state.GetExpNext();
-    if (gathered <= 0) return false;
-    const double perExp = state.reputation / 100.0;
-    const double now = 1 + perExp * state.exp;
-    return (now + perExp * gathered) / now >= REWARD_FACTOR;
-}
-
 bool AscendHabit::Act(BotTurn& turn) {
-    if (!turn.pointer.Done() || !Worthwhile(turn.session.State())) return false;
+    const PlayerState& state = turn.session.State();
+    if (state.levelNumber != lastLevel_) {
+        lastLevel_ = state.levelNumber;
+        sinceTravel_ = 0;
+    }
+    sinceTravel_ += turn.dt;
+    if (!turn.pointer.Done() || !PlayPolicy::IsAscentWorthTaking(state, sinceTravel_)) return false;
     Scene& scene = turn.session.GetScene();
     if (bot::TopPopup(turn.session) == nullptr) {
         GameObject* face = bot::HudFace(turn.session, true);

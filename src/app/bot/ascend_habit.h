@@ -4,16 +4,16 @@
 
 namespace ruvi {
 
-class PlayerState;
-
-// Goes home once the experience of the run would multiply the reward of every fish by
-// REWARD_FACTOR or more: the map from the HUD, its Collect button, then the home screen's confirm.
+// Goes home when the policy finds the ascent worth taking (the run has stalled and the banked
+// experience would multiply what a fish pays by PlayPolicy::ASCENT_GAIN): the map from the HUD,
+// its Collect button, then the home screen's confirm.
 class AscendHabit : public BotHabit {
 public:
-    static constexpr double REWARD_FACTOR = 1.5;
-
     bool Act(BotTurn& turn) override;
-    static bool Worthwhile(const PlayerState& state);
+
+private:
+    int lastLevel_ = -1;
+    float sinceTravel_ = 0;
 };
 
 }  // namespace ruvi

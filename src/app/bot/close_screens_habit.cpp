@@ -15,18 +15,29 @@
 
 namespace ruvi {
 
+namespace {
+
+bool IsProgressScreen(const std::string& name) {
+    return name == UpgradeMenu::NAME || name == ItemItemMenu::NAME || name == MemberUpgradeMenu::NAME ||
+           name == MapMenu::NAME || name == HomeMenu::NAME;
+}
+
+}  // namespace
+
 bool CloseScreensHabit::Act(BotTurn& turn) {
     if (!turn.pointer.Done()) return false;
     PopupFrame* top = bot::TopPopup(turn.session);
-    if (top == nullptr) return false;
-    const std::string& name = top->name;
-    const bool ours = name == UpgradeMenu::NAME || name == ItemItemMenu::NAME || name == MemberUpgradeMenu::NAME ||
-                      name == MapMenu::NAME || name == HomeMenu::NAME;
-    if (!ours || (name == MapMenu::NAME && MapMenu::instance != nullptr && MapMenu::instance->IsMoving())) {
-        return false;
+    if (top != idleTop_.Get()) {
+        idleTop_ = top;
+        idleFor_ = 0;
     }
+    if (top == nullptr) return false;
+    idleFor_ += turn.dt;
+    if (top->name == MapMenu::NAME && MapMenu::instance != nullptr && MapMenu::instance->IsMoving()) return false;
+    if (!IsProgressScreen(top->name) && idleFor_ < IDLE_SECONDS) return false;
     GameObject* close = top->panel ? top->panel->Find("Close") : nullptr;
     if (close == nullptr) return false;
+    idleFor_ = 0;
     bot::Tap(turn, *close);
     return true;
 }

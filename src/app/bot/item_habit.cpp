@@ -11,44 +11,29 @@
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
+#include "sim/play_policy.h"
 
 namespace ruvi {
-
-namespace {
-
-bool FreeSlot(const PlayerState& state) {
-    for (const ItemConfig* slot : state.itemSlots) {
-        if (slot == nullptr) return true;
-    }
-    return false;
-}
-
-bool WantsEquip(const PlayerState& state, const ItemConfig& item) {
-    return state.GetItemState(item).level > 0 && !state.IsEquipedItem(item) && FreeSlot(state);
-}
-
-}  // namespace
 
 const ItemConfig* ItemHabit::Wanted(const BotTurn& turn) {
     const PlayerState& state = turn.session.State();
     // The item tab shows from the sixth claimed quest on.
     if (state.questsClaimed <= 5) return nullptr;
-    for (const ItemConfig& item : turn.session.Config().items) {
-        if (state.CanLevelUpItem(item) || WantsEquip(state, item)) return &item;
-    }
-    return nullptr;
+    if (const ItemConfig* item = PlayPolicy::ItemToLevelUp(state)) return item;
+    return PlayPolicy::ItemToEquip(state).first;
 }
 
 bool ItemHabit::Act(BotTurn& turn) {
     since_ += turn.dt;
     if (!turn.pointer.Done()) return false;
     const PlayerState& state = turn.session.State();
+    const auto [toEquip, slot] = PlayPolicy::ItemToEquip(state);
     ItemItemMenu* screen = ItemItemMenu::instance;
     if (screen != nullptr && bot::IsTop(turn.session, ItemItemMenu::NAME) && screen->itemConfig != nullptr) {
         const ItemConfig& shown = *screen->itemConfig;
         if (state.CanLevelUpItem(shown) && bot::CanTap(screen->levelButton.Get())) {
             bot::Tap(turn, screen->levelButton->GetGameObject());
-        } else if (WantsEquip(state, shown) && bot::CanTap(screen->equipedButton.Get())) {
+        } else if (&shown == toEquip && bot::CanTap(screen->equipedButton.Get())) {
             bot::Tap(turn, screen->equipedButton->GetGameObject());
         } else {
             bot::Tap(turn, *screen->frame->panel->Find("Close"));
@@ -67,6 +52,11 @@ bool ItemHabit::Act(BotTurn& turn) {
     }
     UpgradeMenu* menu = UpgradeMenu::instance;
     if (menu == nullptr || !bot::IsTop(turn.session, UpgradeMenu::NAME)) return false;
+    if (menu->IsEquipMode()) {
+        const int target = menu->EquipingItem() == toEquip && slot >= 0 ? slot : 0;
+        bot::Tap(turn, menu->slots[static_cast<size_t>(target)]->GetGameObject());
+        return true;
+    }
     if (menu->ActiveTab() != 2) {
         bot::Tap(turn, menu->tabs->Tab(2)->GetGameObject());
         return true;

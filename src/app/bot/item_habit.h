@@ -6,8 +6,9 @@ namespace ruvi {
 
 struct ItemConfig;
 
-// Keeps the items working: opens the item tab of the upgrade screen, and on an item's screen
-// levels it up when its copies and the pearls allow, or equips an owned item into a free slot.
+// Keeps the items working as the policy says: opens the item tab of the upgrade screen and the
+// item's screen, levels the item up, or equips it (into the slot the policy picks when all four
+// are full, through the slot choice).
 class ItemHabit : public BotHabit {
 public:
     static constexpr float INTERVAL = 15;

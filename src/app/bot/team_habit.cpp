@@ -9,25 +9,16 @@
 #include "screens/common/tab_strip.h"
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
+#include "sim/play_policy.h"
 
 namespace ruvi {
-
-const TeamMemberConfig* TeamHabit::CheapestAffordable(const BotTurn& turn) {
-    const PlayerState& state = turn.session.State();
-    // The team tab shows from the fourth claimed quest on.
-    if (state.questsClaimed <= 3) return nullptr;
-    const TeamMemberConfig* cheapest = nullptr;
-    for (const TeamMemberConfig& member : turn.session.Config().members) {
-        if (state.bestLevel < member.minLevel || !state.CanPurchaseMember(member)) continue;
-        if (cheapest == nullptr || state.GetMemberPrice(member) < state.GetMemberPrice(*cheapest)) cheapest = &member;
-    }
-    return cheapest;
-}
 
 bool TeamHabit::Act(BotTurn& turn) {
     since_ += turn.dt;
     if (!turn.pointer.Done()) return false;
-    const TeamMemberConfig* member = CheapestAffordable(turn);
+    const PlayerState& state = turn.session.State();
+    // The team tab shows from the fourth claimed quest on.
+    const TeamMemberConfig* member = state.questsClaimed > 3 ? PlayPolicy::CheapestMember(state) : nullptr;
     if (member == nullptr) return false;
     if (bot::TopPopup(turn.session) == nullptr) {
         if (since_ < INTERVAL) return false;

@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "screens/progress/map_item.h"
 #include "screens/progress/map_menu.h"
+#include "sim/play_policy.h"
 
 namespace ruvi {
 
@@ -17,7 +18,7 @@ bool TravelHabit::Act(BotTurn& turn) {
         return false;
     }
     completeFor_ += turn.dt;
-    if (completeFor_ < TRAVEL_DELAY || !turn.pointer.Done()) return false;
+    if (!PlayPolicy::ShouldTravel(state, completeFor_) || !turn.pointer.Done()) return false;
     if (bot::TopPopup(turn.session) == nullptr) {
         GameObject* face = bot::HudFace(turn.session, true);
         if (face == nullptr) return false;

@@ -4,12 +4,10 @@
 
 namespace ruvi {
 
-// Once a completed level has been shown for TRAVEL_DELAY game seconds, opens the map from the HUD
+// Once the policy says a completed level has been enjoyed long enough, opens the map from the HUD
 // and taps the glowing next point, or the next map's button.
 class TravelHabit : public BotHabit {
 public:
-    static constexpr float TRAVEL_DELAY = 2;
-
     bool Act(BotTurn& turn) override;
 
 private:

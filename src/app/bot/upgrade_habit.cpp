@@ -9,30 +9,17 @@
 #include "screens/common/tab_strip.h"
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
+#include "sim/play_policy.h"
 
 namespace ruvi {
-
-const UpgradeConfig* UpgradeHabit::CheapestAffordable(const BotTurn& turn) {
-    const PlayerState& state = turn.session.State();
-    const UpgradeConfig* cheapest = nullptr;
-    for (const UpgradeConfig& line : turn.session.Config().upgrades) {
-        const bool offered =
-            line.boatLevel <= state.boatLevel && (line.maxValue == 0 || state.GetUpgradeLevel(line) < line.maxValue);
-        if (offered && state.CanPurchaseUpgrade(line) &&
-            (cheapest == nullptr || state.GetUpgradePrice(line) < state.GetUpgradePrice(*cheapest))) {
-            cheapest = &line;
-        }
-    }
-    return cheapest;
-}
 
 bool UpgradeHabit::Act(BotTurn& turn) {
     sinceShopping_ += turn.dt;
     if (!turn.pointer.Done()) return false;
-    const UpgradeConfig* line = CheapestAffordable(turn);
+    const UpgradeConfig* line = PlayPolicy::CheapestUpgrade(turn.session.State());
     if (line == nullptr) return false;
     if (bot::TopPopup(turn.session) == nullptr) {
-        if (sinceShopping_ < SHOPPING_INTERVAL) return false;
+        if (sinceShopping_ < PlayPolicy::SHOPPING_INTERVAL) return false;
         GameObject* face = bot::HudFace(turn.session, false);
         if (face == nullptr) return false;
         sinceShopping_ = 0;
