@@ -3,9 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "app/bot/ascend_habit.h"
 #include "app/bot/boss_retry_habit.h"
+#include "app/bot/close_screens_habit.h"
+#include "app/bot/item_habit.h"
 #include "app/bot/quest_claim_habit.h"
 #include "app/bot/consent_habit.h"
+#include "app/bot/team_habit.h"
 #include "app/bot/travel_habit.h"
 #include "app/bot/tutorial_habit.h"
 #include "app/bot/upgrade_habit.h"
@@ -31,8 +35,13 @@ AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
     habits_.push_back(std::make_unique<TutorialHabit>());
     habits_.push_back(std::make_unique<QuestClaimHabit>());
     habits_.push_back(std::make_unique<BossRetryHabit>());
+    habits_.push_back(std::make_unique<AscendHabit>());
     habits_.push_back(std::make_unique<TravelHabit>());
     habits_.push_back(std::make_unique<UpgradeHabit>());
+    habits_.push_back(std::make_unique<TeamHabit>());
+    habits_.push_back(std::make_unique<ItemHabit>());
+    // Last: closes a progress screen none of the habits above wants any more.
+    habits_.push_back(std::make_unique<CloseScreensHabit>());
 }
 
 void AutoplayBot::BeforeFrame(ScriptedPointer& pointer) {

@@ -1,9 +1,9 @@
 #include "hud/game_menu.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cassert>
-
-#include <spdlog/spdlog.h>
 
 #include "hud/native_icon.h"
 #include "localization/localization.h"
@@ -115,7 +115,9 @@ void GameMenu::UpdateMainResource() {
 
 void GameMenu::UpdateVisibility() {
     const PlayerState& s = *playerState;
-    SetActive(mapButton, s.questsSolved > 8);
+    // The quest chain asks for a second level (quest 8) before the ninth quest that shows the
+    // map: a finished level, or one travelled past, shows the map too, or play would stop here.
+    SetActive(mapButton, s.questsSolved > 8 || s.isLevelComplete || s.bestLevel > 0);
     SetActive(upgradeButton, s.questsClaimed > 1);
     SetActive(ankorButton, s.questsClaimed > 6);
     const bool marks = s.isLevelComplete && IsActive(mapButton);
@@ -124,7 +126,9 @@ void GameMenu::UpdateVisibility() {
     SetActive(ankorIndicator, s.freeSpins > 0);
 }
 
-float GameMenu::AspectOffset(float aspect) { return std::max(1.0f, aspect * 1920.0f / 1024.0f); }
+float GameMenu::AspectOffset(float aspect) {
+    return std::max(1.0f, aspect * 1920.0f / 1024.0f);
+}
 
 float GameMenu::GetAspectOffset() const {
     if (cameraAspect) return AspectOffset(cameraAspect());
@@ -142,9 +146,13 @@ void GameMenu::OnMainResourceChange(double value) {
     UpdateMainResource();
 }
 
-void GameMenu::OnPearlResourceChange(int /*value*/) { UpdateMainResource(); }
+void GameMenu::OnPearlResourceChange(int /*value*/) {
+    UpdateMainResource();
+}
 
-void GameMenu::OnDamageChange(double /*value*/) { UpdateDamage(); }
+void GameMenu::OnDamageChange(double /*value*/) {
+    UpdateDamage();
+}
 
 void GameMenu::OnUpgrade(UpgradeType upgradeType) {
     if (upgradeType == UpgradeType::Damage) UpdateDamage();
@@ -218,14 +226,18 @@ void GameMenu::OnCrit(FishBody& fish) {
     }
 }
 
-void GameMenu::OnLevelStart() { ChangeBackground(); }
+void GameMenu::OnLevelStart() {
+    ChangeBackground();
+}
 
 void GameMenu::OnLevelComplete() {
     PlaySceneSound(GetScene(), "level_complete", 1, 1);
     UpdateVisibility();
 }
 
-void GameMenu::OnQuestClaimed() { UpdateVisibility(); }
+void GameMenu::OnQuestClaimed() {
+    UpdateVisibility();
+}
 
 void GameMenu::ChangeBackground() {
     SetActive(mapIndicator, false);

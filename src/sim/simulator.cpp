@@ -197,10 +197,7 @@ void Simulator::TendMeta() {
         state_.PurchaseMember(*member);
         timeline_.NoteMember(member->id);
     }
-    while (const ItemConfig* item = PlayPolicy::ItemToLevelUp(state_)) {
-        state_.SpendPearlResource(state_.GetItemPrice(*item));
-        state_.UpgradeItem(*item);
-    }
+    while (const ItemConfig* item = PlayPolicy::ItemToLevelUp(state_)) state_.LevelUpItem(*item);
     for (auto [item, slot] = PlayPolicy::ItemToEquip(state_); item != nullptr;
          std::tie(item, slot) = PlayPolicy::ItemToEquip(state_)) {
         state_.EquipItem(item, slot);
@@ -271,13 +268,7 @@ void Simulator::OpenReadyChests() {
 
 // The home screen's ascent.
 void Simulator::Ascend() {
-    state_.levelNumber = 0;
-    state_.waveNumber = 0;
-    state_.waveProgress = 0;
-    state_.exp += state_.GetExpNext();
-    state_.expNext = 0;
-    state_.SaveState();
-    state_.StartLevel();
+    state_.Ascend();
     timeline_.NoteAscent();
     lastTravel_ = now_;
 }

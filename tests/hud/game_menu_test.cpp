@@ -5,13 +5,13 @@
 
 #include "hud/hud_fixture.h"
 #include "localization/localization.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 #include "platform/audio/recording_audio_output.h"
 #include "platform/audio/sound_service.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "scene/effect_spawner.h"
 #include "services/ads_analytics_manager.h"
 #include "services/base_ad.h"
@@ -23,8 +23,12 @@ namespace {
 
 using GameMenuTest = HudFixture;
 
-std::string TextOf(const Handle<Text>& label) { return label->GetText(); }
-bool Shown(const Handle<GameObject>& object) { return object->ActiveSelf(); }
+std::string TextOf(const Handle<Text>& label) {
+    return label->GetText();
+}
+bool Shown(const Handle<GameObject>& object) {
+    return object->ActiveSelf();
+}
 
 struct LanguageCase {
     const char* system;
@@ -104,8 +108,10 @@ struct Trigger {
 
 const std::vector<Trigger>& VisibilityTriggers() {
     static const std::vector<Trigger> triggers{
-        {"quest claimed", [](PlayerState& s) { s.questObservers.Notify([](IQuestObserver& o) { o.OnQuestClaimed(); }); }},
-        {"level complete", [](PlayerState& s) { s.waveObservers.Notify([](IWaveObserver& o) { o.OnLevelComplete(); }); }},
+        {"quest claimed",
+         [](PlayerState& s) { s.questObservers.Notify([](IQuestObserver& o) { o.OnQuestClaimed(); }); }},
+        {"level complete",
+         [](PlayerState& s) { s.waveObservers.Notify([](IWaveObserver& o) { o.OnLevelComplete(); }); }},
     };
     return triggers;
 }
@@ -123,6 +129,24 @@ TEST_F(GameMenuTest, AtNineSolvedQuestsTheMapButtonWaitsForAClaimOrALevelComplet
         EXPECT_FALSE(Shown(Menu().mapButton));
         trigger.fire(*state);
         EXPECT_TRUE(Shown(Menu().mapButton));
+    }
+}
+
+TEST_F(GameMenuTest, BeforeNineSolvedQuestsTheMapShowsForAFinishedLevelAndOnceTravelled) {
+    struct Case {
+        bool complete;
+        int best;
+        bool shown;
+    };
+    Build();
+    Step();
+    for (const Case c : {Case{false, 0, false}, Case{true, 0, true}, Case{false, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << "complete " << c.complete << ", best " << c.best);
+        state->questsSolved = 3;
+        state->isLevelComplete = c.complete;
+        state->bestLevel = c.best;
+        VisibilityTriggers()[1].fire(*state);
+        EXPECT_EQ(Shown(Menu().mapButton), c.shown);
     }
 }
 
@@ -160,7 +184,8 @@ TEST_F(GameMenuTest, MapMarksLightOnlyWhenTheLevelIsCompleteAndTheButtonVisible)
     };
     Build();
     Step();
-    for (const Case c : {Case{9, true, true}, Case{8, true, false}, Case{9, false, false}}) {
+    // A finished level shows the map before the ninth quest too: the eighth asks for two levels.
+    for (const Case c : {Case{9, true, true}, Case{8, true, true}, Case{9, false, false}}) {
         SCOPED_TRACE(testing::Message() << c.solved << " solved, complete " << c.complete);
         state->questsSolved = c.solved;
         state->isLevelComplete = c.complete;
@@ -257,7 +282,8 @@ private:
 
 TEST_F(GameMenuTest, RewardedVideosAreRequestedAtThreeThirteenAndTwentyThreeSeconds) {
     LoadTimes ad(*scene);
-    scene->CreateObject("Ads", nullptr, [&](GameObject& object) { object.AddComponent<AdsAnalyticsManager>().ads = {&ad}; });
+    scene->CreateObject("Ads", nullptr,
+                        [&](GameObject& object) { object.AddComponent<AdsAnalyticsManager>().ads = {&ad}; });
     Build();
     Step(24 * 20, 0.05f);
     ASSERT_EQ(ad.at.size(), 3u);

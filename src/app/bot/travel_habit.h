@@ -4,7 +4,8 @@
 
 namespace ruvi {
 
-// Travels on once a completed level has been shown for PlayPolicy::TRAVEL_DELAY game seconds.
+// Once the policy says a completed level has been enjoyed long enough, opens the map from the HUD
+// and taps the glowing next point, or the next map's button.
 class TravelHabit : public BotHabit {
 public:
     bool Act(BotTurn& turn) override;

@@ -1,17 +1,44 @@
 #include "app/bot/upgrade_habit.h"
 
+#include "app/bot/screen_taps.h"
 #include "app/game_session.h"
+#include "platform/core/game_object.h"
+#include "platform/headless/scripted_pointer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "screens/common/tab_strip.h"
+#include "screens/progress/upgrade_menu.h"
+#include "screens/progress/upgrade_rows.h"
 #include "sim/play_policy.h"
 
 namespace ruvi {
 
 bool UpgradeHabit::Act(BotTurn& turn) {
     sinceShopping_ += turn.dt;
-    if (sinceShopping_ < PlayPolicy::SHOPPING_INTERVAL) return false;
-    sinceShopping_ = 0;
-    PlayerState& state = turn.session.State();
-    // Stands in for the upgrade screen's buy buttons until that screen is there.
-    while (const UpgradeConfig* cheapest = PlayPolicy::CheapestUpgrade(state)) state.PurchaseUpgrade(*cheapest);
+    if (!turn.pointer.Done()) return false;
+    const UpgradeConfig* line = PlayPolicy::CheapestUpgrade(turn.session.State());
+    if (line == nullptr) return false;
+    if (bot::TopPopup(turn.session) == nullptr) {
+        if (sinceShopping_ < PlayPolicy::SHOPPING_INTERVAL) return false;
+        GameObject* face = bot::HudFace(turn.session, false);
+        if (face == nullptr) return false;
+        sinceShopping_ = 0;
+        bot::Tap(turn, *face);
+        return true;
+    }
+    UpgradeMenu* menu = UpgradeMenu::instance;
+    if (menu == nullptr || !bot::IsTop(turn.session, UpgradeMenu::NAME)) return false;
+    if (menu->ActiveTab() != 0) {
+        bot::Tap(turn, menu->tabs->Tab(0)->GetGameObject());
+        return true;
+    }
+    for (GameObject* row : menu->Rows(0)) {
+        const auto* item = row->GetComponent<UpgradeMenuItem>();
+        if (item != nullptr && item->upgrade == line && bot::CanTap(item->purchaseButton.Get())) {
+            bot::Tap(turn, item->purchaseButton->GetGameObject(), bot::SETTLE_FRAMES + 6);
+            return true;
+        }
+    }
     return false;
 }
 

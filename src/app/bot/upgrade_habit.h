@@ -4,8 +4,9 @@
 
 namespace ruvi {
 
-// Every PlayPolicy::SHOPPING_INTERVAL game seconds, spends the money on the cheapest upgrade
-// line offered, as often as it can (the policy the balance simulator plays by).
+// Every PlayPolicy::SHOPPING_INTERVAL game seconds, when the policy picks an upgrade line (the
+// cheapest affordable one), opens the upgrade screen from the HUD and buys it on the first tab,
+// again and again while the money lasts.
 class UpgradeHabit : public BotHabit {
 public:
     bool Act(BotTurn& turn) override;

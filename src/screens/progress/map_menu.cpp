@@ -102,6 +102,9 @@ void MapMenu::UpdateMapImage(int mapNumber) {
     if (map == nullptr) return;
     map->SetAsFirstSibling();
     activeMap = map->GetComponent<MapItem>();
+    for (const Handle<MapPoint>& point : activeMap->points) {
+        if (point) point->button->AddListener([this] { Travel(); });
+    }
 }
 
 void MapMenu::PlaceShip(Vec2 target) {

@@ -4,11 +4,11 @@
 
 #include "hud/game_menu.h"
 #include "hud/shadow_text.h"
-#include "platform/ui/button.h"
-#include "platform/ui/navigation_service.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/services/local_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/navigation_service.h"
 #include "screens/common/notice_board.h"
 #include "screens/common/popup_frame.h"
 #include "screens/session_fixture.h"

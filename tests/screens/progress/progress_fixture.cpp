@@ -5,10 +5,10 @@
 
 #include "hud/game_menu.h"
 #include "platform/core/game_object.h"
+#include "platform/services/manual_clock.h"
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
 #include "platform/stores/store_folder.h"
-#include "platform/services/manual_clock.h"
 #include "platform/ui/button.h"
 #include "screens/progress/map_menu.h"
 #include "screens/progress/upgrade_menu.h"
@@ -17,7 +17,7 @@
 
 namespace ruvi::test {
 
-void ProgressFixture::StartFrom(const SavedGame& saved, const std::string& lang) {
+void ProgressFixture::StartFrom(const SavedGame& saved) {
     using namespace save_keys;
     {
         ManualClock clock;
@@ -33,7 +33,8 @@ void ProgressFixture::StartFrom(const SavedGame& saved, const std::string& lang)
         prefs.SetInt(BEST_LEVEL, saved.bestLevel);
         prefs.Flush();
     }
-    Start(lang);
+    const char* lang = std::getenv("RUVI_SHOT_LANG");
+    Start(lang != nullptr ? lang : "en-US");
     Step(2);
 }
 

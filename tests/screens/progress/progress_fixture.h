@@ -26,10 +26,11 @@ struct SavedGame {
 };
 
 // A whole game started from a saved state, with the progress screens opened through the HUD's
-// buttons by the real pointer. Shot() saves a PNG of the frame when RUVI_SHOT_DIR is set.
+// buttons by the real pointer. Shot() saves a PNG of the frame when RUVI_SHOT_DIR is set; the
+// language is en-US unless RUVI_SHOT_LANG names another (for screenshots in each language).
 class ProgressFixture : public SessionFixture {
 protected:
-    void StartFrom(const SavedGame& saved, const std::string& lang = "en-US");
+    void StartFrom(const SavedGame& saved);
     void OpenUpgrades();
     void OpenMap();
     // Lets a popup's open or close animation, or a buy effect, play out.

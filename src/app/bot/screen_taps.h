@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace ruvi {
+
+class Button;
+class GameObject;
+class GameSession;
+class PopupFrame;
+struct BotTurn;
+
+// What the habits share to play the screens as a person: which popup is on top, whether a button
+// can be tapped, and the tap itself, followed by a pause that lets the popup or the effect the tap
+// starts play out before the next gesture.
+namespace bot {
+
+inline constexpr int SETTLE_FRAMES = 24;
+
+// The popup on top, open and not on its way out; nullptr when none is.
+PopupFrame* TopPopup(GameSession& session);
+bool IsTop(GameSession& session, const std::string& name);
+bool CanTap(const Button* button);
+// The face of a HUD button (map, upgrade) while it is shown; nullptr otherwise.
+GameObject* HudFace(GameSession& session, bool map);
+void Tap(BotTurn& turn, const GameObject& object, int settleFrames = SETTLE_FRAMES);
+
+}  // namespace bot
+}  // namespace ruvi

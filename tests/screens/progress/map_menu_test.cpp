@@ -1,0 +1,186 @@
+#include "screens/progress/map_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "hud/shadow_text.h"
+#include "localization/localization.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "screens/progress/home_menu.h"
+#include "screens/progress/map_item.h"
+#include "screens/progress/progress_fixture.h"
+#include "state/fish_body.h"
+#include "state/player_state.h"
+
+namespace ruvi::test {
+namespace {
+
+class MapScreen : public ProgressFixture {
+protected:
+    // Starts on `level` with its last goal caught.
+    void StartComplete(int level, const SavedGame& base = {}) {
+        SavedGame saved = base;
+        saved.level = level;
+        saved.bestLevel = level;
+        StartFrom(saved);
+        State().isLevelComplete = true;
+    }
+    MapPoint* Point(int contentLevel) {
+        for (const Handle<MapPoint>& point : Map().activeMap->points) {
+            if (point->levelNumber == contentLevel) return point.Get();
+        }
+        return nullptr;
+    }
+    std::vector<MapPoint*> Tappable() {
+        std::vector<MapPoint*> live;
+        for (const Handle<MapPoint>& point : Map().activeMap->points) {
+            if (point->button->IsInteractable()) live.push_back(point.Get());
+        }
+        return live;
+    }
+    std::string Label(int button) {
+        return Map().mapButtons[static_cast<size_t>(button)]->GetComponentInChildren<ShadowText>()->GetText();
+    }
+    float Alpha(int button) {
+        return Map().mapButtons[static_cast<size_t>(button)]->GetComponent<CanvasGroup>()->alpha;
+    }
+    Vec2 ShipAt() { return Map().shipButton->GetComponent<RectTransform>()->AnchoredPosition(); }
+    Vec2 PointAt(int contentLevel) { return Point(contentLevel)->GetComponent<RectTransform>()->AnchoredPosition(); }
+    void ExpectShipBeside(int contentLevel) {
+        const Vec2 want = PointAt(contentLevel) - Vec2{MapMenu::SHIP_OFFSET, 0};
+        EXPECT_NEAR(ShipAt().x, want.x, 0.01f);
+        EXPECT_NEAR(ShipAt().y, want.y, 0.01f);
+    }
+    bool NextMapLit() {
+        return Map().glowButton->ActiveSelf() && Map().mapButtons[1]->GetComponent<Button>()->IsInteractable();
+    }
+};
+
+TEST_F(MapScreen, AnUnfinishedLevelOffersNothingToTravelTo) {
+    StartFrom({.level = 1, .bestLevel = 1});
+    OpenMap();
+    ASSERT_TRUE(Shown(MapMenu::NAME));
+    Shot("map");
+    EXPECT_TRUE(Tappable().empty());
+    EXPECT_FALSE(NextMapLit());
+    EXPECT_FALSE(Map().billboard->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Map().activeMap->glowPoint->ActiveSelf());
+    EXPECT_EQ(Point(1)->image->color, MapItem::CURRENT_LOOK);
+    EXPECT_EQ(Point(0)->image->color, MapItem::COMPLETE_LOOK);
+    EXPECT_EQ(Point(2)->image->color, MapItem::NEXT_LOOK);
+    ExpectShipBeside(1);
+    EXPECT_EQ(Label(0), "#1");
+    EXPECT_EQ(Label(2), "#3");
+}
+
+TEST_F(MapScreen, ADoubleTapOnTheNextPointTravelsOneLevelAndTheShipHops) {
+    StartComplete(0);
+    OpenMap();
+    ASSERT_EQ(Tappable(), (std::vector<MapPoint*>{Point(1)}));
+    EXPECT_TRUE(Map().billboard->GetGameObject().ActiveSelf());
+    Shot("map-next");
+    EXPECT_EQ(Map().billboard->waves->GetText(),
+              Localization::GetStringWithInt("mapWaves", static_cast<int>(Session().Config().levels[1].waves.size())));
+    MapPoint& next = *Point(1);
+    Backend().Pointer().TapUi(next.GetGameObject()).Wait(2).TapUi(next.GetGameObject());
+    Step(8);
+    EXPECT_TRUE(Map().IsMoving());
+    StepSeconds(4 * MapMenu::HOP_STEP + 0.1);
+    EXPECT_EQ(State().levelNumber, 1);
+    EXPECT_FALSE(State().isLevelComplete);
+    Settle();
+    EXPECT_FALSE(Shown(MapMenu::NAME)) << "the map closes after the hop";
+    OpenMap();
+    ExpectShipBeside(1);
+}
+
+TEST_F(MapScreen, TheLastLevelOfAMapLightsTheNextMapAndTheStripSlidesOn) {
+    StartComplete(3);
+    OpenMap();
+    EXPECT_TRUE(Tappable().empty());
+    ASSERT_TRUE(NextMapLit());
+    Shot("map-next-map");
+    GameObject& nextMap = *Map().mapButtons[1];
+    Backend().Pointer().TapUi(nextMap).Wait(10).TapUi(nextMap);
+    Step(14);
+    EXPECT_TRUE(Map().IsMoving());
+    StepSeconds(MapMenu::SLIDE_TIME + 0.1);
+    EXPECT_EQ(State().levelNumber, 4);
+    EXPECT_EQ(State().GetLevel(0).mapNumber, 1);
+    Settle();
+    EXPECT_FALSE(Shown(MapMenu::NAME));
+    OpenMap();
+    EXPECT_EQ(Label(0), "#2");
+    EXPECT_EQ(Label(1), "#3");
+    EXPECT_EQ(Label(2), "#4");
+    EXPECT_FLOAT_EQ(Alpha(0), 1);
+    EXPECT_FLOAT_EQ(Alpha(3), 0);
+    EXPECT_EQ(Point(4)->image->color, MapItem::CURRENT_LOOK);
+}
+
+TEST_F(MapScreen, PastTheLastContentLevelTheMapFollowsTheRepeatingLevels) {
+    const int count = 12;
+    StartComplete(2 * count - 1);  // the last level of the content, on its second round
+    OpenMap();
+    const int last = count - 1;
+    ASSERT_NE(Point(last), nullptr) << "the current level has its point";
+    EXPECT_EQ(Point(last)->image->color, MapItem::CURRENT_LOOK);
+    ExpectShipBeside(last);
+    ASSERT_TRUE(NextMapLit());
+    Tap(*Map().mapButtons[1]);
+    StepSeconds(MapMenu::SLIDE_TIME + 0.5);
+    EXPECT_EQ(State().levelNumber, 2 * count);
+    OpenMap();
+    EXPECT_EQ(Label(0), "#1");
+    EXPECT_EQ(Point(0)->image->color, MapItem::CURRENT_LOOK);
+}
+
+TEST_F(MapScreen, TheExperiencePanelShowsTheBankedBonus) {
+    StartFrom({.exp = 30, .expNext = 25});
+    State().reputation = 5;
+    OpenMap();
+    EXPECT_EQ(Map().currentIncomeBonusText->GetText(), "+150%");
+    EXPECT_EQ(Map().currentExpText->GetText(), " x 30 EXP =");
+    ASSERT_GE(State().GetExpNext(), 25);
+    EXPECT_NE(Map().nextRestartExpText->GetText().find(" " + std::to_string(State().GetExpNext()) + " "),
+              std::string::npos);
+}
+
+TEST_F(MapScreen, AnAscentBanksTheExperienceRaisesTheRewardAndReplaysLevelOne) {
+    StartComplete(6, {.exp = 5, .expNext = 10});
+    State().DetectFirstCatch(Session().Config().fishes[3].fishConfig);
+    ASSERT_GT(State().reputation, 0) << "a fish caught for the first time gives reputation";
+    State().CalculateAll();
+    const double rewardBefore = State().reward;
+    OpenMap();
+    Tap(Ui("ScreensCanvas/Map/Panel/Body/Experience/Collect"));
+    Settle();
+    ASSERT_TRUE(Shown(HomeMenu::NAME));
+    Shot("home");
+    const int gathered = State().GetExpNext();
+    EXPECT_EQ(Ui("ScreensCanvas/Home/Panel/Body/Exp").GetComponent<ShadowText>()->GetText(),
+              "+" + std::to_string(gathered) + " EXP");
+    Tap(Ui("ScreensCanvas/Home/Panel/Body/Confirm"));
+    Settle();
+    EXPECT_FALSE(Shown(HomeMenu::NAME));
+    EXPECT_FALSE(Shown(MapMenu::NAME));
+    EXPECT_EQ(State().exp, 5 + gathered);
+    EXPECT_EQ(State().expNext, 0);
+    EXPECT_EQ(State().levelNumber, 0);
+    EXPECT_FALSE(State().isLevelComplete);
+    EXPECT_GT(State().reward, rewardBefore);
+    // The first level counts its goal again.
+    FishBody goal;
+    goal.fishConfig = &State().GetWave().GetGoalFish(Session().Config()).fishConfig;
+    goal.lives = 0.001;
+    State().HitFish(goal);
+    EXPECT_EQ(State().waveProgress, 1);
+    OpenMap();
+    EXPECT_EQ(Point(0)->image->color, MapItem::CURRENT_LOOK);
+}
+
+}  // namespace
+}  // namespace ruvi::test
