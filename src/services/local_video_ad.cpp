@@ -17,7 +17,9 @@ void LocalVideoAd::Init() {
     listening_ = true;
 }
 
-void LocalVideoAd::SetGDRP(bool value) { network_.SetHasUserConsent(value); }
+void LocalVideoAd::SetGDRP(bool value) {
+    network_.SetHasUserConsent(value);
+}
 
 void LocalVideoAd::LoadRewarded() {
     if (network_.IsRewardedReady()) return;
@@ -25,7 +27,9 @@ void LocalVideoAd::LoadRewarded() {
     network_.LoadRewarded(GetRewardedUnit());
 }
 
-bool LocalVideoAd::IsLoadedVideo() { return network_.IsRewardedReady(); }
+bool LocalVideoAd::IsLoadedVideo() {
+    return network_.IsRewardedReady();
+}
 
 void LocalVideoAd::ShowVideo(RewardedVideoCallback callback) {
     assert(gamePause && "an ad adapter needs the game pause before it shows videos");
@@ -37,8 +41,12 @@ void LocalVideoAd::OnRewardedLoaded() {
     AdsAnalyticsManager::rewardedObservers.Notify([](IRewardedObserver& o) { o.OnRewardedReady(); });
 }
 
-void LocalVideoAd::OnRewardedReward() { ApplyReward(true); }
+void LocalVideoAd::OnRewardedReward() {
+    ApplyReward(true);
+}
 
-void LocalVideoAd::OnRewardedHidden() { ApplyReward(false); }
+void LocalVideoAd::OnRewardedHidden() {
+    ApplyReward(false);
+}
 
 }  // namespace ruvi
