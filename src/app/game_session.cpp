@@ -112,7 +112,7 @@ GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBacken
       videoAd_(adNetwork_, preferences_, keys_.adSdkKey),
       appmetrica_(eventAnalytics_),
       appsFlyer_(attribution_, keys_.attributionDevKey, backend.Device().PackageId()),
-      reminders_(dataFolder_ / ReminderSchedule::FILE_NAME, clock_),
+      reminders_(storeFolder_, ReminderSchedule::FILE_NAME),
       store_(paths.contentDir, dataFolder_, clock_),
       engine_(std::make_unique<Engine>(backend)) {
     BuildScene(paths, lang);

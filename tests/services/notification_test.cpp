@@ -21,7 +21,8 @@ protected:
     void StartGame(std::vector<std::string> phrases, int frames = 2) {
         Scene scene;
         scene.SetService<IRandomSource>(&random);
-        FileNotificationSchedule schedule{folder / ReminderSchedule::FILE_NAME, clock};
+        StoreFolder store{folder.Path(), clock};
+        FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
         scene.CreateObject("Notification", nullptr, [&](GameObject& o) {
             auto& notification = o.AddComponent<Notification>();
             notification.phrases = std::move(phrases);
@@ -32,7 +33,8 @@ protected:
         for (int i = 0; i < frames; ++i) scene.Step(0.1f);
     }
     std::vector<ScheduledReminder> Scheduled() {
-        FileNotificationSchedule schedule{folder / ReminderSchedule::FILE_NAME, clock};
+        StoreFolder store{folder.Path(), clock};
+        FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
         return schedule.Schedule().reminders;
     }
     double HoursFromNow(const ScheduledReminder& r) const {

@@ -7,6 +7,8 @@
 #include "platform/core/game_object.h"
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
+#include "platform/stores/store_folder.h"
+#include "platform/services/manual_clock.h"
 #include "platform/ui/button.h"
 #include "screens/progress/map_menu.h"
 #include "screens/progress/upgrade_menu.h"
@@ -18,11 +20,13 @@ namespace ruvi::test {
 void ProgressFixture::StartFrom(const SavedGame& saved, const std::string& lang) {
     using namespace save_keys;
     {
-        FileSaveStore save(data.Path());
+        ManualClock clock;
+        StoreFolder folder(data.Path(), clock);
+        FileSaveStore save(folder);
         save.SetValues(QUESTS_FILE, {{QUESTS_SOLVED, saved.questsSolved}, {QUESTS_CLAIMED, saved.questsClaimed}});
         save.SetValues(PEARL_FILE, {{PEARL_RESOURCE, saved.pearls}});
         save.SetValues(EXP_FILE, {{EXP, saved.exp}, {EXP_NEXT, saved.expNext}});
-        FilePreferenceStore prefs(data.Path());
+        FilePreferenceStore prefs(folder);
         PlayerState::SaveDouble(prefs, saved.money, PlayerState::MAIN_RESOURCE_LOW_NAME,
                                 PlayerState::MAIN_RESOURCE_HI_NAME);
         prefs.SetInt(LEVEL, saved.level);

@@ -16,7 +16,7 @@ namespace ruvi::test {
 // tab, and the money, pearls, level and experience a test needs.
 struct SavedGame {
     int questsSolved = 9;
-    int questsClaimed = 8;
+    int questsClaimed = 9;  // none waits to be claimed, so no reward screen comes up
     double money = 0;
     int pearls = 0;
     int level = 0;

@@ -94,7 +94,7 @@ TEST_F(UpgradeScreen, TheTeamAndItemTabsShowFromTheirClaimedQuests) {
     for (const Case c : {Case{3, false, false}, Case{4, true, false}, Case{6, true, true}}) {
         SCOPED_TRACE(c.claimed);
         Stop();
-        StartFrom({.questsClaimed = c.claimed});
+        StartFrom({.questsSolved = c.claimed, .questsClaimed = c.claimed});
         OpenUpgrades();
         EXPECT_EQ(Upgrades().tabs->Tab(1)->GetGameObject().ActiveInHierarchy(), c.team);
         EXPECT_EQ(Upgrades().tabs->Tab(2)->GetGameObject().ActiveInHierarchy(), c.items);
