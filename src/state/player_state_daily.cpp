@@ -1,7 +1,7 @@
 // The daily reward claim, written so that a crash part way through neither repeats nor loses it.
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 #include "platform/services/utc_time.h"
 #include "platform/stores/save_store.h"

@@ -33,11 +33,17 @@ void BonusMenu::OnEventCallback(const PlayerEventPtr& e) {
     if (e->eventType == PlayerEventType::CRIT_BONUS) ShowCritBonus();
 }
 
-int BonusMenu::AddedPercent(int multiplier) { return (multiplier - 1) * 100; }
+int BonusMenu::AddedPercent(int multiplier) {
+    return (multiplier - 1) * 100;
+}
 
-void BonusMenu::ShowBonus() { ShowPage(Page::Value); }
+void BonusMenu::ShowBonus() {
+    ShowPage(Page::Value);
+}
 
-void BonusMenu::ShowCritBonus() { ShowPage(Page::Crit); }
+void BonusMenu::ShowCritBonus() {
+    ShowPage(Page::Crit);
+}
 
 void BonusMenu::ShowPage(Page page) {
     page_ = page;

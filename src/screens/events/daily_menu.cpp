@@ -1,6 +1,7 @@
 #include "screens/events/daily_menu.h"
 
 #include <string>
+#include <vector>
 
 #include "hud/hud_widgets.h"
 #include "hud/shadow_text.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
+#include "platform/ui/rect_transform.h"
 #include "scene/effect_spawner.h"
 #include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
@@ -19,6 +21,7 @@ namespace ruvi {
 namespace {
 
 constexpr float TILE = 240;
+constexpr float TILE_GAP = 30;
 constexpr float ICON = 150;
 
 }  // namespace
@@ -46,6 +49,15 @@ void DailyMenu::SetDays() {
     todayItems[0].root->SetActive(item);
     todayItems[1].root->SetActive(d != nullptr && d->pearls > 0);
     todayItems[2].root->SetActive(d != nullptr && d->exp > 0);
+    // The tiles shown sit side by side in the middle.
+    std::vector<GameObject*> shown;
+    for (const TodayItem& tile : todayItems) {
+        if (tile.root->ActiveSelf()) shown.push_back(tile.root.Get());
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * (TILE + TILE_GAP);
+        shown[i]->GetComponent<RectTransform>()->SetAnchoredPosition({x, 0});
+    }
     if (d == nullptr) return;
     if (item) {
         todayItems[0].image->sprite = d->item->icon;
@@ -74,8 +86,7 @@ DailyMenu& BuildDailyMenu(const ScreenContext& context) {
     menu.Attach(context.state, context.navigation);
     GameObject& body = popup.body;
 
-    UiLocalizedLabel(body, "Day", {{0.5f, 1}, {0, -10}, {820, 60}}, 40, TextAlignment::MiddleCenter,
-                     HudColors::AQUA);
+    UiLocalizedLabel(body, "Day", {{0.5f, 1}, {0, -10}, {820, 60}}, 40, TextAlignment::MiddleCenter, HudColors::AQUA);
     GameObject& strip = UiBox(body, "Days", {{0.5f, 1}, {0, -80}, {820, 130}});
     for (int i = 0; i < DailyMenu::DAY_ENTRIES; ++i) {
         const float x = (static_cast<float>(i) - (DailyMenu::DAY_ENTRIES - 1) / 2.0f) * 160;
@@ -92,8 +103,9 @@ DailyMenu& BuildDailyMenu(const ScreenContext& context) {
     static constexpr const char* ICONS[] = {"item_01", "icon_pearl", "sparkle"};
     static constexpr const char* NAMES[] = {"Item", "Pearls", "Exp"};
     for (int i = 0; i < 3; ++i) {
-        Image& tile = UiImage(today, NAMES[i], {{0.5f, 0.5f}, {(static_cast<float>(i) - 1) * (TILE + 30), 0},
-                                                {TILE, 320}}, "", HudColors::BACKING, 28);
+        Image& tile =
+            UiImage(today, NAMES[i], {{0.5f, 0.5f}, {(static_cast<float>(i) - 1) * (TILE + TILE_GAP), 0}, {TILE, 320}},
+                    "", HudColors::BACKING, 28);
         DailyMenu::TodayItem& slot = menu.todayItems[static_cast<size_t>(i)];
         slot.root = &tile.GetGameObject();
         slot.image = &UiImage(tile.GetGameObject(), "Icon", {{0.5f, 1}, {0, -30}, {ICON, ICON}}, ICONS[i]);
@@ -105,8 +117,8 @@ DailyMenu& BuildDailyMenu(const ScreenContext& context) {
                 .outline = 0;
         }
     }
-    TextButton claim = UiTextButton(context, body, "ClaimButton", {{0.5f, 0}, {0, 20}, {480, 150}}, "button_green",
-                                    "Claim", 52);
+    TextButton claim =
+        UiTextButton(context, body, "ClaimButton", {{0.5f, 0}, {0, 20}, {480, 150}}, "button_green", "Claim", 52);
     claim.button.AddListener([&menu] { menu.Claim(); });
     menu.SetDays();
     return menu;

@@ -83,9 +83,13 @@ void FishnetMenu::Pay(double multiplier) {
     UpdateValues();
 }
 
-void FishnetMenu::Claim() { Pay(1); }
+void FishnetMenu::Claim() {
+    Pay(1);
+}
 
-void FishnetMenu::ClaimX2() { Pay(2); }
+void FishnetMenu::ClaimX2() {
+    Pay(2);
+}
 
 FishnetMenu& BuildFishnetMenu(const ScreenContext& context) {
     Popup popup = BuildPopup(context, {FishnetMenu::NAME, {900, 1180}, {0, -40}, "Fishnet"});

@@ -40,7 +40,7 @@ double MoneyBoxMenu::GetReward() const {
 
 void MoneyBoxMenu::Show() {
     rewardText->SetText(Util::MainResourceToString(GetReward()));
-    claim->videoLabel->SetText("x2 " + Util::MainResourceToString(GetReward() * 2));
+    claim->videoLabel->SetText("x2\n" + Util::MainResourceToString(GetReward() * 2));
     navigation->Show(FISHER_CATEGORY, NAME, true);
 }
 
@@ -72,6 +72,7 @@ MoneyBoxMenu& BuildMoneyBoxMenu(const ScreenContext& context) {
     reward.outline = 3;
     menu.rewardText = &reward;
     ClaimButtons& claim = UiClaimButtons(context, popup.body, "Claims", {{0.5f, 0}, {0, 20}, {760, 150}}, "moneybox");
+    claim.videoLabel->fontSize = 40;
     claim.onClaim = [&menu] { menu.Claim(1); };
     claim.onVideoReward = [&menu] { menu.Claim(2); };
     menu.claim = &claim;

@@ -25,7 +25,7 @@ class OpenChestMenu : public Component {
 public:
     static constexpr float CHEST_Y = 20;
     static constexpr float ROW_Y = 130;
-    static constexpr float ITEM_SIZE = 150;
+    static constexpr float ITEM_SIZE = 220;
 
     PlayerState* playerState = nullptr;
     SoundService* sound = nullptr;

@@ -10,10 +10,10 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/tween_manager.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
 #include "platform/services/random_source.h"
 #include "platform/services/remote_settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "scene/effect_spawner.h"
 #include "screens/common/claim_buttons.h"
 #include "state/player_state.h"
@@ -41,7 +41,7 @@ int RouletteMenu::SectorOf(float angle) {
     return SECTORS * whole / 360;
 }
 
-void RouletteMenu::Start() {
+void RouletteMenu::OnEnable() {
     UpdateSpinButton();
     UpdateJackpot();
 }
@@ -52,7 +52,9 @@ void RouletteMenu::UpdateSpinButton() {
     spinButtons->video->GetGameObject().SetActive(!free);
 }
 
-void RouletteMenu::UpdateJackpot() { jackpotText->SetText("x" + std::to_string(playerState->jackpot)); }
+void RouletteMenu::UpdateJackpot() {
+    jackpotText->SetText("x" + std::to_string(playerState->jackpot));
+}
 
 void RouletteMenu::Spin() {
     if (isSpeen) return;
@@ -127,7 +129,9 @@ void RouletteMenu::Settle() {
     StopInner(false);
 }
 
-void RouletteMenu::OnDisable() { Settle(); }
+void RouletteMenu::OnDisable() {
+    Settle();
+}
 
 void RouletteMenu::Highlight(GameObject* sector) {
     if (sector == nullptr) return;
@@ -143,7 +147,9 @@ void RouletteMenu::DoReward(bool shown) {
     s.jackpot += JACKPOT_STEP;
     s.SaveRoulette();
     UpdateJackpot();
-    UpdateSpinButton();
+    // A spin settled while the screen goes leaves the buttons as they are: objects are not
+    // switched on or off in the middle of switching off; the next showing sets them.
+    if (shown) UpdateSpinButton();
     spinButtons->SetInteractable(true);
     const RouletteReward kind = rewards[static_cast<size_t>(SectorOf(ang2))];
     const int m = rewardMult[static_cast<size_t>(SectorOf(ang1))];
@@ -161,7 +167,7 @@ void RouletteMenu::DoReward(bool shown) {
         case RouletteReward::SPIN:
             s.freeSpins += 2;
             s.SaveRoulette();
-            UpdateSpinButton();
+            if (shown) UpdateSpinButton();
             break;
         case RouletteReward::JACKPOT:
             s.RewardPearlResource(s.jackpot);
@@ -184,8 +190,8 @@ void RouletteMenu::FlyPearls() {
     for (const Handle<GameObject>& pearl : Pearls) {
         GameObject* original = pearl.Get();
         if (original == nullptr) continue;
-        GameObject& copy = UiImage(GetGameObject(), "FlyingPearl", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, "icon_pearl")
-                               .GetGameObject();
+        GameObject& copy =
+            UiImage(GetGameObject(), "FlyingPearl", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, "icon_pearl").GetGameObject();
         copy.GetTransform().SetPosition(original->GetTransform().Position());
         const float delay = random->Range(0.0f, PEARL_DELAY_MAX);
         tweens.Move(copy, target, PEARL_FLIGHT).SetDelay(delay);

@@ -31,7 +31,7 @@ public:
     static constexpr float DEGREES_PER_SECOND = 100;
     static constexpr int JACKPOT_STEP = 4;
     static constexpr std::array<RouletteReward, SECTORS> rewards{
-        RouletteReward::FISH,  RouletteReward::CRIT,    RouletteReward::FISH, RouletteReward::MONEY,
+        RouletteReward::FISH, RouletteReward::CRIT,    RouletteReward::FISH, RouletteReward::MONEY,
         RouletteReward::SPIN, RouletteReward::JACKPOT, RouletteReward::FISH, RouletteReward::PEARL};
     static constexpr std::array<int, SECTORS> rewardMult{2, 1, 2, 1, 3, 1, 4, 1};
 
@@ -66,7 +66,7 @@ public:
     void Settle();
 
 protected:
-    void Start() override;
+    void OnEnable() override;
     void Update(float dt) override;
     void OnDisable() override;
 

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "hud/shadow_text.h"
+#include "localization/localization.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "screens/common/claim_buttons.h"
+#include "screens/common/popup_frame.h"
+#include "screens/events/bonus_menu.h"
+#include "screens/events/daily_menu.h"
+#include "screens/events/fishnet_menu.h"
+#include "screens/events/fishnet_system.h"
+#include "screens/events/money_box_menu.h"
+#include "screens/screen_shots.h"
+#include "screens/session_fixture.h"
+#include "state/player_state.h"
+#include "state/util.h"
+
+namespace ruvi::test {
+namespace {
+
+const std::string FISHNET = "ScreensCanvas/Fishnet/Panel/Body/";
+const std::string MONEY_BOX = "ScreensCanvas/Money Box/Panel/Body/";
+const std::string DAILY = "ScreensCanvas/Daily/Panel/Body/";
+
+class RewardScreens : public SessionFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        Start(GetParam());
+        Step(2);
+    }
+    // What a tap on the strip's button of this kind does.
+    PlayerEventPtr Dispatch(PlayerEventType type, std::shared_ptr<IPlayerEvent> payload = nullptr) {
+        auto e = std::make_shared<PlayerEvent>();
+        e->eventType = type;
+        e->eventData = std::move(payload);
+        State().DispatchEvent(e);
+        StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+        return e;
+    }
+    const PlayerEventPtr* FindEvent(PlayerEventType type) {
+        for (const PlayerEventPtr& e : State().playerEvents) {
+            if (e->eventType == type) return &e;
+        }
+        return nullptr;
+    }
+    void BuyTheNet() {
+        for (const UpgradeConfig& line : Session().Config().upgrades) {
+            if (line.upgradeType == UpgradeType::NetIncome) {
+                State().RewardMainResource(State().GetUpgradePrice(line));
+                State().PurchaseUpgrade(line);
+                return;
+            }
+        }
+        FAIL() << "no net-income line";
+    }
+    FishnetSystem& Net() { return *Ui("FishnetSystem").GetComponent<FishnetSystem>(); }
+    std::string Label(const std::string& path) { return Ui(path).GetComponent<ShadowText>()->GetText(); }
+    std::string Lang() const { return GetParam(); }
+};
+
+TEST_P(RewardScreens, TheNetFillsAtItsRateStopsAtCapacityAndPaysOnceForEachClaim) {
+    EXPECT_EQ(FindEvent(PlayerEventType::FISHNET), nullptr) << "no net, no button";
+    BuyTheNet();
+    ASSERT_NE(FindEvent(PlayerEventType::FISHNET), nullptr) << "the first net-income upgrade adds the button";
+    BuyTheNet();
+    int buttons = 0;
+    for (const PlayerEventPtr& e : State().playerEvents) buttons += e->eventType == PlayerEventType::FISHNET ? 1 : 0;
+    EXPECT_EQ(buttons, 1);
+
+    const double rate = State().netIncome;
+    ASSERT_GT(rate, 0);
+    StepSeconds(10);
+    EXPECT_NEAR(State().netValue, rate * 10, rate * 0.1);
+    EXPECT_FALSE(Net().markerLit);
+
+    Dispatch(PlayerEventType::FISHNET);
+    ASSERT_TRUE(Shown("Fishnet"));
+    // The rate is kept per second and shown per hour.
+    EXPECT_EQ(Label(FISHNET + "Fillrate"), Localization::GetString("Fillrate:") + " " +
+                                               Util::AnyResourceToString(rate * 3600) +
+                                               Localization::GetString("/hour"));
+
+    State().Time();  // the time boost: two hours at once, up to the capacity
+    EXPECT_DOUBLE_EQ(State().netValue, State().netMax);
+    EXPECT_TRUE(Net().markerLit);
+    StepSeconds(1.1);
+    EXPECT_DOUBLE_EQ(State().netValue, State().netMax) << "a full net stays full";
+    EXPECT_NE(Label(FISHNET + "Capacity").find(Util::AnyResourceToString(State().netMax)), std::string::npos);
+    EXPECT_TRUE(Ui(FISHNET + "Stages/Stage4").ActiveSelf()) << "a full net shows the last stage";
+    EXPECT_TRUE(SaveShot(Session(), "fishnet", Lang()));
+
+    const double money = State().mainResource;
+    const double pay = State().netMax * State().netPrice;
+    Tap(FISHNET + "Claims/ClaimButton");
+    EXPECT_DOUBLE_EQ(State().mainResource, money + pay);
+    EXPECT_LT(State().netValue, State().netMax / 100);
+    const double afterClaim = State().mainResource;
+    Tap(FISHNET + "Claims/ClaimButton");
+    EXPECT_NEAR(State().mainResource, afterClaim, pay / 100) << "the second tap finds the net (nearly) empty";
+    EXPECT_TRUE(Shown("Fishnet")) << "the screen stays open";
+
+    // The video claim pays twice the net, once.
+    State().Time();
+    StepSeconds(12);  // the local ad network has a video by now
+    const double full = State().netValue * State().netPrice;
+    const double before = State().mainResource;
+    ClaimButtons& claims = *Ui(FISHNET + "Claims").GetComponent<ClaimButtons>();
+    Tap(*claims.video);
+    ASSERT_TRUE(claims.WaitingForVideo());
+    Tap(*claims.claim);
+    Tap(*claims.video);
+    StepSeconds(60);
+    EXPECT_FALSE(claims.WaitingForVideo());
+    EXPECT_NEAR(State().mainResource, before + 2 * full, full / 100);
+}
+
+TEST_P(RewardScreens, AMoneyBoxPaysOnceAndGoes) {
+    const ChestConfig* box = nullptr;
+    for (const ChestTemplate& c : Session().Config().chests) {
+        if (c.chestConfig.type == ChestType::Money) box = &c.chestConfig;
+    }
+    ASSERT_NE(box, nullptr);
+    auto chest = std::make_shared<PlayerChest>();
+    chest->chestConfig = box;
+    State().AddChest(chest, false);
+    Dispatch(PlayerEventType::CHEST, chest);
+    ASSERT_TRUE(Shown("Money Box"));
+    const double reward = State().GetRewardOfTime(500) * box->value;
+    EXPECT_EQ(Label(MONEY_BOX + "Reward"), Util::MainResourceToString(reward));
+    EXPECT_TRUE(SaveShot(Session(), "money_box", Lang()));
+
+    const double money = State().mainResource;
+    Tap(MONEY_BOX + "Claims/ClaimButton");
+    EXPECT_DOUBLE_EQ(State().mainResource, money + reward);
+    EXPECT_EQ(State().GetChestCount(), 0);
+    EXPECT_EQ(FindEvent(PlayerEventType::CHEST), nullptr);
+    // A stale second claim (the button pressed again on the way out) pays nothing.
+    Ui("ScreensCanvas/Money Box").GetComponent<MoneyBoxMenu>()->Claim(2);
+    EXPECT_DOUBLE_EQ(State().mainResource, money + reward);
+    StepSeconds(0.3);
+    EXPECT_FALSE(Shown("Money Box"));
+}
+
+TEST_P(RewardScreens, TheDailyStripOffersTheDayAndTheClaimPaysItOnceAndRemovesItsButton) {
+    // Day 2 of the shipped chain holds an item, pearls and no experience.
+    State().day = 1;
+    State().dailyReward = true;
+    auto daily = std::make_shared<PlayerEvent>();
+    daily->eventType = PlayerEventType::DAILY;
+    State().AddEvent(daily);
+    const DayConfig& d = Session().Config().days[1];
+    ASSERT_GT(d.itemCount, 0);
+    Dispatch(PlayerEventType::DAILY);
+    ASSERT_TRUE(Shown("Daily"));
+    for (int i = 0; i < DailyMenu::DAY_ENTRIES; ++i) {
+        EXPECT_EQ(Label(DAILY + "Days/Day" + std::to_string(i) + "/Number"), std::to_string(2 + i));
+    }
+    EXPECT_TRUE(Ui(DAILY + "Today/Item").ActiveSelf());
+    EXPECT_EQ(Ui(DAILY + "Today/Pearls").ActiveSelf(), d.pearls > 0);
+    EXPECT_EQ(Ui(DAILY + "Today/Exp").ActiveSelf(), d.exp > 0);
+    EXPECT_TRUE(SaveShot(Session(), "daily", Lang()));
+
+    const int pearls = State().pearlResource;
+    const int items = State().GetItemState(*d.item).count;
+    Tap(DAILY + "ClaimButton");
+    EXPECT_EQ(State().pearlResource, pearls + d.pearls);
+    EXPECT_EQ(State().GetItemState(*d.item).count, items + d.itemCount);
+    EXPECT_EQ(State().day, 2);
+    EXPECT_FALSE(State().dailyReward);
+    EXPECT_EQ(FindEvent(PlayerEventType::DAILY), nullptr);
+    Tap(DAILY + "ClaimButton");  // on its way out
+    StepSeconds(0.3);
+    EXPECT_FALSE(Shown("Daily"));
+    EXPECT_EQ(State().pearlResource, pearls + d.pearls);
+
+    const int paidPearls = pearls + d.pearls;
+    const int paidItems = items + d.itemCount;
+    Restart();
+    Step(2);
+    const DayConfig& restored = Session().Config().days[1];
+    EXPECT_EQ(State().day, 2);
+    EXPECT_EQ(State().pearlResource, paidPearls);
+    EXPECT_EQ(State().GetItemState(*restored.item).count, paidItems);
+}
+
+TEST_P(RewardScreens, TheBonusScreenSaysWhatTheBonusAddsAndCountsOneCountdown) {
+    State().isBonusValue = true;
+    State().bonusValueMult = 2;
+    State().bonusValueTime = 100;
+    State().isBonusCrit = true;
+    State().bonusCritMult = 3;
+    State().bonusCritTime = 900;
+    Dispatch(PlayerEventType::CRIT_BONUS);
+    Dispatch(PlayerEventType::FISH_VALUE_BONUS);
+    ASSERT_TRUE(Shown("Bonus"));
+    const std::string page = "ScreensCanvas/Bonus/Panel/Body/";
+    EXPECT_EQ(Label(page + "Value"), "+100%") << "x2 adds 100 %";
+    EXPECT_EQ(Label(page + "Time"), "01:40");
+    EXPECT_TRUE(Ui(page + "Icon").ActiveSelf());
+    EXPECT_FALSE(Ui(page + "IconCrit").ActiveSelf());
+    State().bonusValueTime = 90;
+    State().bonusCritTime = 5;
+    StepSeconds(1.1);
+    EXPECT_EQ(Label(page + "Time"), "01:30") << "the value page's countdown alone runs";
+    EXPECT_TRUE(SaveShot(Session(), "bonus", Lang()));
+
+    Dispatch(PlayerEventType::CRIT_BONUS);
+    EXPECT_EQ(Label(page + "Value"), "+200%");
+    EXPECT_EQ(Label(page + "Time"), "00:05");
+    EXPECT_EQ(Label(page + "BonusText"), Localization::GetString("CritBonus"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RewardScreens, ::testing::Values("en-US", "ru-RU"));
+
+TEST(FishnetStage, TheFillRoundsToTheNearestStageAndAnEmptyNetOfNoCapacityIsTheFirst) {
+    struct Case {
+        double fill;
+        int stage;
+    };
+    for (const Case c : {Case{0, 0}, Case{0.25, 1}, Case{0.5, 2}, Case{0.62, 2}, Case{0.63, 3}, Case{1, 4},
+                         Case{std::nan(""), 0}, Case{7, 4}, Case{-1, 0}}) {
+        EXPECT_EQ(FishnetMenu::StageOf(c.fill, 5), c.stage) << c.fill;
+    }
+}
+
+}  // namespace
+}  // namespace ruvi::test
