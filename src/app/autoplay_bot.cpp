@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/bot/boost_habit.h"
 #include "app/bot/boss_retry_habit.h"
 #include "app/bot/quest_claim_habit.h"
 #include "app/bot/travel_habit.h"
@@ -31,6 +32,7 @@ AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
     habits_.push_back(std::make_unique<BossRetryHabit>());
     habits_.push_back(std::make_unique<TravelHabit>());
     habits_.push_back(std::make_unique<UpgradeHabit>());
+    habits_.push_back(std::make_unique<BoostHabit>());
 }
 
 void AutoplayBot::BeforeFrame(ScriptedPointer& pointer) {
