@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/bot/ascend_habit.h"
+#include "app/bot/boost_habit.h"
 #include "app/bot/boss_retry_habit.h"
 #include "app/bot/close_screens_habit.h"
 #include "app/bot/item_habit.h"
@@ -40,6 +41,7 @@ AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
     habits_.push_back(std::make_unique<UpgradeHabit>());
     habits_.push_back(std::make_unique<TeamHabit>());
     habits_.push_back(std::make_unique<ItemHabit>());
+    habits_.push_back(std::make_unique<BoostHabit>());
     // Last: closes a progress screen none of the habits above wants any more.
     habits_.push_back(std::make_unique<CloseScreensHabit>());
 }

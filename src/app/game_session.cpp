@@ -26,6 +26,7 @@
 #include "screens/events/reward_screens.h"
 #include "screens/progress/chest_screens.h"
 #include "screens/progress/wheel_screens.h"
+#include "screens/settings/settings_menu.h"
 #include "screens/settings/settings_screens.h"
 #include "services/ads_analytics_manager.h"
 #include "services/consent_menu.h"
@@ -33,6 +34,7 @@
 #include "services/local_ad_network_driver.h"
 #include "services/notification.h"
 #include "services/reminder_notices.h"
+#include "services/social_login_sheet.h"
 #include "services/store_sheet.h"
 #include "services/video_overlay.h"
 #include "state/content/content_loader.h"
@@ -117,6 +119,7 @@ GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBacken
       appsFlyer_(attribution_, keys_.attributionDevKey, backend.Device().PackageId()),
       reminders_(storeFolder_, ReminderSchedule::FILE_NAME),
       store_(paths.contentDir, dataFolder_, clock_),
+      social_(dataFolder_),
       engine_(std::make_unique<Engine>(backend)) {
     BuildScene(paths, lang);
 }
@@ -125,7 +128,13 @@ GameSession::~GameSession() {
     // The scene's components unregister from the state and the facade while both still exist.
     engine_.reset();
     store_.SetSheet(nullptr);
+    social_.SetLoginSheet(nullptr);
     FlushPreferencesIfDirty(preferences_);
+}
+
+std::string GameSession::StartLanguage(const std::string& lang) const {
+    // --lang wins; otherwise the player's last choice on the settings screen, then the system's.
+    return lang.empty() ? preferences_.GetString(SettingsMenu::LANGUAGE_KEY, "") : lang;
 }
 
 void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
@@ -171,7 +180,7 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     GameObject& canvas = scene.CreateObject("HudCanvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>(); });
     const Hud hud = BuildGameMenu(canvas, *state_,
                                   HudStartup{ReadStringTable(paths.LocalizationFile()),
-                                             paths.LocalizationFile().string(), ReadSystemLanguage(), lang});
+                                             paths.LocalizationFile().string(), ReadSystemLanguage(), StartLanguage(lang)});
     hud_ = hud;
     BuildTimers(scene, *state_);
     // Pearls won on any screen fly to the pearl counter.
@@ -189,7 +198,8 @@ void GameSession::BuildScreens() {
         "ScreensCanvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>().sortingOrder = SCREENS_SORTING_ORDER; });
     screens_ = std::unique_ptr<ScreenContext>(
         new ScreenContext{scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(),
-                          backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance});
+                          backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance,
+                          &backend_.Device(), soundSwitch_.get(), &social_});
     BuildCommonScreens(*screens_);
     BuildDesktopScreens(*screens_, *pause_, *soundSwitch_, ScreenshotFolder());
     BuildEventScreens(*screens_);
@@ -203,6 +213,8 @@ void GameSession::BuildScreens() {
         iap.store = &store_;
         iap.playerState = state_.get();
     });
+    social_.SetLoginSheet(&SocialLoginSheet::Create(scene));
+    scene.CreateObject("Social", nullptr, [this](GameObject& o) { o.AddComponent<SocialServiceDriver>().service = &social_; });
     BuildSettingsScreens(*screens_);
     BuildConsentMenu(*screens_);
 }

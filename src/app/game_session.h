@@ -15,6 +15,7 @@
 #include "platform/services/local_event_analytics.h"
 #include "platform/services/local_remote_settings.h"
 #include "platform/services/service_keys.h"
+#include "platform/services/local_social_service.h"
 #include "platform/services/local_store.h"
 #include "platform/services/system_clock.h"
 #include "platform/stores/file_preference_store.h"
@@ -79,6 +80,7 @@ public:
 
 private:
     void BuildScene(const AppPaths& paths, const std::string& lang);
+    std::string StartLanguage(const std::string& lang) const;
     // Each screens folder adds its screens here, on the popup canvas.
     void BuildScreens();
 
@@ -102,6 +104,7 @@ private:
     AppsFlyerAnalytics appsFlyer_;
     FileNotificationSchedule reminders_;
     LocalStore store_;
+    LocalSocialService social_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
     std::unique_ptr<SoundSwitch> soundSwitch_;

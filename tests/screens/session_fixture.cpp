@@ -21,6 +21,7 @@ void SessionFixture::Start(const std::string& lang, std::uint32_t seed) {
     HeadlessOptions options;
     options.artDirectory = RUVI_SOURCE_DIR "/assets/art";
     options.seed = seed;
+    options.packageId = "com.ruvi.rezure";
     backend_ = std::make_unique<HeadlessBackend>(options);
     AppPaths paths;
     paths.contentDir = std::filesystem::path(RUVI_SOURCE_DIR) / "content";

@@ -38,6 +38,11 @@ void RowList::Rebuild(int count, const RowBuilder& build) {
     if (ScrollRect* view = scroll.Get()) view->SetVerticalNormalizedPosition(1);
 }
 
+void RowList::Adopt(GameObject& row) {
+    rows_.emplace_back(&row);
+    LayoutRebuilder::ForceRebuild(GetGameObject());
+}
+
 std::vector<GameObject*> RowList::Rows() const {
     std::vector<GameObject*> live;
     for (const Handle<GameObject>& row : rows_) {

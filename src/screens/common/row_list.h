@@ -30,6 +30,9 @@ public:
 
     void Rebuild(int count, const RowBuilder& build);
     void Clear();
+    // Takes a row the screen built under `content` itself (a list that grows a row at a time);
+    // it is laid out at once.
+    void Adopt(GameObject& row);
     // The live rows, top first.
     std::vector<GameObject*> Rows() const;
 

@@ -6,13 +6,16 @@ class AdsAnalyticsManager;
 class EffectSpawner;
 class GameObject;
 class IClock;
+class IDeviceFacts;
 class IPreferenceStore;
 class IRandomSource;
 class IRemoteSettings;
+class ISocialService;
 class NavigationService;
 class PlayerState;
 class Scene;
 class SoundService;
+class SoundSwitch;
 struct GlobalConfig;
 struct Hud;
 
@@ -35,6 +38,11 @@ struct ScreenContext {
     IPreferenceStore& preferences;
     const IRemoteSettings& settings;
     AdsAnalyticsManager* ads = nullptr;
+    // The device (package id, store links) and the music and sound switches; null only in tests
+    // that build screens without a whole game.
+    IDeviceFacts* device = nullptr;
+    SoundSwitch* sounds = nullptr;
+    ISocialService* social = nullptr;
 };
 
 }  // namespace ruvi

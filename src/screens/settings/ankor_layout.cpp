@@ -15,6 +15,8 @@
 #include "screens/progress/pearls_menu.h"
 #include "screens/progress/shop_pages.h"
 #include "screens/settings/ankor_menu.h"
+#include "screens/settings/facebook_layout.h"
+#include "screens/settings/settings_menu.h"
 
 namespace ruvi {
 
@@ -78,11 +80,15 @@ AnkorMenu& BuildAnkorMenu(const ScreenContext& context) {
     BuildChestShop(context, Page(context, pages, AnkorMenu::pageNames[1]));
     BuildBoostShop(context, Page(context, pages, AnkorMenu::pageNames[2]));
     BuildPearlShop(context, Page(context, pages, AnkorMenu::pageNames[3]));
-    ComingPage(Page(context, pages, AnkorMenu::pageNames[4]));
+    BuildFacebookPage(context, Page(context, pages, AnkorMenu::pageNames[4]));
     menu.SetFirst();
+    // The settings are one tap away from the bar, at the other end of its title from the cross.
+    Button& settings =
+        UiIconButton(context, popup.panel, "SettingsButton", {{0, 1}, {18, -18}, {96, 96}}, "icon_settings");
+    NavigationService* navigation = &context.navigation;
+    settings.AddListener([navigation] { navigation->Show(FISHER_CATEGORY, SettingsMenu::NAME, true); });
 
     if (GameObject* face = context.hud.menu->ankorButton->Find("Face")) {
-        NavigationService* navigation = &context.navigation;
         face->GetComponent<Button>()->AddListener([navigation, &menu, &tabs] {
             navigation->Show(FISHER_CATEGORY, AnkorMenu::ELEMENT_NAME, true);
             tabs.Select(0);

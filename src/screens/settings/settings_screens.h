@@ -4,8 +4,8 @@ namespace ruvi {
 
 struct ScreenContext;
 
-// The quick-access bar with its pages (opened by the HUD's anchor button), the settings, rating
-// and achievement screens, and the rate prompt.
+// The quick-access bar with its pages (opened by the HUD's anchor button, with the settings one
+// tap away), the settings, rating and achievement screens, and the rate prompt.
 void BuildSettingsScreens(const ScreenContext& context);
 
 }  // namespace ruvi

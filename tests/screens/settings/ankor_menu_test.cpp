@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/autoplay_bot.h"
+#include "app/bot/boost_habit.h"
 #include "hud/game_menu.h"
 #include "hud/hud_widgets.h"
 #include "hud/shadow_text.h"
@@ -109,6 +111,25 @@ TEST_F(AnkorBar, AChestBoughtWithPearlsIsHeldReadyToOpenWithTheItemsItsTextPromi
     Restart();
     Step(2);
     EXPECT_EQ(State().playerChests.size(), held + 1) << "the chest is saved";
+}
+
+TEST_F(AnkorBar, TheBotBuysGoldModeThroughTheBarWhenItCanPay) {
+    Begin(100);
+    const int price = Session().Config().boosts[0].price;
+    AutoplayBot bot(Session());
+    const int frames = static_cast<int>(60 * (BoostHabit::SHOPPING_INTERVAL + 10));
+    for (int frame = 0; frame < frames && !State().gold; ++frame) {
+        bot.BeforeFrame(Backend().Pointer());
+        Step();
+    }
+    EXPECT_TRUE(State().gold);
+    EXPECT_EQ(State().pearlResource, 100 - price);
+    StepSeconds(2);
+    for (int frame = 0; frame < 120; ++frame) {
+        bot.BeforeFrame(Backend().Pointer());
+        Step();
+    }
+    EXPECT_FALSE(Shown(AnkorMenu::ELEMENT_NAME)) << "the bot closes the bar after buying";
 }
 
 TEST(ChestShopText, SaysTheItemCountsAPurchaseCanDraw) {

@@ -1,0 +1,33 @@
+#include "screens/settings/facebook_layout.h"
+
+#include "hud/hud_widgets.h"
+#include "hud/shadow_text.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "screens/common/row_list.h"
+#include "screens/common/screen_context.h"
+#include "screens/common/screen_widgets.h"
+#include "screens/settings/facebook_menu.h"
+
+namespace ruvi {
+
+namespace {
+
+constexpr Vec2 LIST{900, 1000};
+constexpr Vec2 ROW{880, 150};
+
+}  // namespace
+
+FacebookMenu& BuildFacebookPage(const ScreenContext& context, GameObject& page) {
+    auto& menu = page.AddComponent<FacebookMenu>();
+    menu.playerState = &context.state;
+    menu.social = context.social;
+    menu.itemsRoot = &UiRowList(page, "Friends", {{0.5f, 1}, {0, -10}, LIST}, ROW, 14);
+    TextButton button =
+        UiTextButton(context, page, "ConnectButton", {{0.5f, 0}, {0, 30}, {600, 140}}, "button_blue", "");
+    button.button.AddListener([&menu] { menu.Connect(); });
+    menu.buttonText = &button.label;
+    return menu;
+}
+
+}  // namespace ruvi

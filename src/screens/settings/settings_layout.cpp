@@ -1,0 +1,115 @@
+#include "screens/settings/settings_layout.h"
+
+#include "hud/rate_system.h"
+#include "hud/shadow_text.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/navigation_service.h"
+#include "platform/ui/rect_transform.h"
+#include "screens/common/popup_frame.h"
+#include "screens/common/screen_context.h"
+#include "screens/common/screen_widgets.h"
+#include "screens/settings/achievement_menu.h"
+#include "screens/settings/rate_menu.h"
+#include "screens/settings/settings_menu.h"
+
+namespace ruvi {
+
+namespace {
+
+constexpr Vec2 SETTINGS_PANEL{900, 1100};
+constexpr Vec2 RATE_PANEL{960, 820};
+constexpr Vec2 SWITCH{760, 150};
+constexpr float SWITCH_STEP = 190;
+
+// A switch row: an icon, its label, and the whole row taps.
+TextButton SwitchRow(const ScreenContext& context, GameObject& body, const char* name, int index, const char* icon) {
+    TextButton row = UiTextButton(context, body, name,
+                                  {{0.5f, 1}, {0, -30 - SWITCH_STEP * static_cast<float>(index)}, SWITCH}, "", "", 46);
+    row.face.cornerRadius = 40;
+    UiImage(row.face.GetGameObject(), "Icon", {{0, 0.5f}, {24, 0}, {100, 100}}, icon);
+    row.label.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({50, 2});
+    return row;
+}
+
+}  // namespace
+
+SettingsMenu& BuildSettingsMenu(const ScreenContext& context) {
+    PopupLook look;
+    look.name = SettingsMenu::NAME;
+    look.size = SETTINGS_PANEL;
+    look.titleKey = "settingsTitle";
+    Popup popup = BuildPopup(context, look);
+    auto& menu = popup.root.AddComponent<SettingsMenu>();
+    menu.sounds = context.sounds;
+    menu.preferences = &context.preferences;
+
+    TextButton music = SwitchRow(context, popup.body, "Music", 0, "icon_music");
+    TextButton sound = SwitchRow(context, popup.body, "Sound", 1, "icon_sound");
+    TextButton lang = SwitchRow(context, popup.body, "Language", 2, "icon_settings");
+    menu.MusicLabel = &music.label;
+    menu.SoundsLabel = &sound.label;
+    menu.LangLabel = &lang.label;
+    menu.MusicButtonImage = &music.face;
+    menu.SoundButtonImage = &sound.face;
+    lang.face.color = HudColors::AQUA;
+    music.button.AddListener([&menu] { menu.SwitchMusic(); });
+    sound.button.AddListener([&menu] { menu.SwitchSound(); });
+    lang.button.AddListener([&menu] { menu.SwitchLang(); });
+
+    TextButton achievements = UiTextButton(context, popup.body, "AchievementsButton",
+                                           {{0.5f, 0}, {0, 40}, {SWITCH.x, 140}}, "button_orange", "achievementsTitle");
+    NavigationService* navigation = &context.navigation;
+    achievements.button.AddListener([navigation] { navigation->Show(FISHER_CATEGORY, AchievementMenu::NAME, true); });
+    menu.UpdateValues();
+    return menu;
+}
+
+RateSystem& BuildRateSystem(const ScreenContext& context) {
+    RateSystem* system = nullptr;
+    context.scene.CreateObject("RateSystem", nullptr, [&](GameObject& o) {
+        system = &o.AddComponent<RateSystem>();
+        system->playerState = &context.state;
+        system->preferences = &context.preferences;
+        system->settings = &context.settings;
+        system->navigation = &context.navigation;
+    });
+    return *system;
+}
+
+RateMenu& BuildRateMenu(const ScreenContext& context, RateSystem& prompt) {
+    PopupLook look;
+    look.name = RateMenu::NAME;
+    look.size = RATE_PANEL;
+    look.titleKey = "rateTitle";
+    Popup popup = BuildPopup(context, look);
+    auto& menu = popup.root.AddComponent<RateMenu>();
+    menu.rateState = &prompt.rateState;
+    menu.playerState = &context.state;
+    menu.navigation = &context.navigation;
+    menu.device = context.device;
+
+    ShadowText& ask = UiLocalizedLabel(popup.body, "rateAsk", {{0.5f, 1}, {0, -10}, {RATE_PANEL.x - 100, 120}}, 40,
+                                       TextAlignment::MiddleCenter);
+    ask.wrap = true;
+    constexpr float STAR = 150;
+    for (int i = 0; i < RateMenu::STAR_COUNT; ++i) {
+        const float x = (static_cast<float>(i) - 2) * (STAR + 18);
+        Button& star = UiIconButton(context, popup.body, "Star" + std::to_string(i + 1),
+                                    {{0.5f, 0.5f}, {x, 40}, {STAR, STAR}}, "icon_star");
+        star.AddListener([&menu, i] { menu.SetStars(i + 1); });
+        menu.stars[i] = star.GetComponent<Image>();
+    }
+    menu.rewardText = &UiLabel(popup.body, "Stars", {{0.5f, 0.5f}, {0, -90}, {300, 70}}, 44,
+                               TextAlignment::MiddleCenter, HudColors::GOLD_LIGHT);
+    TextButton send =
+        UiTextButton(context, popup.body, "Send", {{0.5f, 0}, {0, 20}, {460, 130}}, "button_green", "rateSend");
+    send.button.AddListener([&menu] { menu.Yes(); });
+    menu.sendButton = &send.button;
+    menu.SetStars(0);
+    return menu;
+}
+
+}  // namespace ruvi

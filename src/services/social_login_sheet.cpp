@@ -1,0 +1,54 @@
+#include "services/social_login_sheet.h"
+
+#include "hud/shadow_text.h"
+#include "localization/ui/auto_localizator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/services/local_social_service.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "services/service_sheet.h"
+
+namespace ruvi {
+
+SocialLoginSheet& SocialLoginSheet::Create(Scene& scene) {
+    SocialLoginSheet* sheet = nullptr;
+    scene.CreateObject("SocialLoginSheet", nullptr, [&sheet](GameObject& root) {
+        root.AddComponent<Canvas>().sortingOrder = SORTING_ORDER;
+        sheet = &root.AddComponent<SocialLoginSheet>();
+    });
+    ServiceSheetParts parts =
+        BuildServiceSheet(sheet->GetGameObject(), "socialSheetTitle", "socialConnect", "storeCancel");
+    parts.headline.GetGameObject().SetName("socialSheetAsk");
+    parts.headline.GetGameObject().AddComponent<AutoLocalizator>();
+    parts.confirm.AddListener([sheet] { sheet->Answer(SocialLogin::Outcome::LOGGED_IN); });
+    parts.cancel.AddListener([sheet] { sheet->Answer(SocialLogin::Outcome::CANCELLED); });
+    parts.beside.AddListener([sheet] { sheet->Answer(SocialLogin::Outcome::CANCELLED); });
+    sheet->panel_ = &parts.panel;
+    sheet->connect_ = &parts.confirm;
+    sheet->cancel_ = &parts.cancel;
+    return *sheet;
+}
+
+void SocialLoginSheet::Ask(std::function<void(SocialLogin)> answer) {
+    answer_ = std::move(answer);
+    panel_->SetActive(true);
+}
+
+bool SocialLoginSheet::IsShown() const {
+    return panel_ && panel_->ActiveInHierarchy();
+}
+
+void SocialLoginSheet::Answer(SocialLogin::Outcome outcome) {
+    if (!answer_) return;
+    auto answer = std::move(answer_);
+    answer_ = nullptr;
+    panel_->SetActive(false);
+    answer({outcome, ""});
+}
+
+void SocialServiceDriver::Update(float /*dt*/) {
+    if (service != nullptr) service->Pump(GetScene().Time().unscaledDeltaTime);
+}
+
+}  // namespace ruvi
