@@ -5,6 +5,12 @@
 #include <cstdlib>
 
 #include "app/app_paths.h"
+#include "platform/services/manual_clock.h"
+#include "platform/stores/file_preference_store.h"
+#include "platform/stores/store_folder.h"
+#include "services/applovin_ad.h"
+#include "hud/game_menu.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/navigation_service.h"
 #include "screens/common/screen_context.h"
@@ -27,8 +33,16 @@ void SessionFixture::Start(const std::string& lang, std::uint32_t seed) {
     paths.contentDir = std::filesystem::path(RUVI_SOURCE_DIR) / "content";
     paths.assetsDir = std::filesystem::path(RUVI_SOURCE_DIR) / "assets";
     paths.dataDir = data.Path();
-    const std::filesystem::path prefs = data.Path() / "prefs.json";
-    if (!firstRun && !std::filesystem::exists(prefs)) data.Write("prefs.json", R"({"consent": 1})");
+    if (!firstRun) {
+        // Answered already, whatever else a test put in the preferences.
+        ManualClock clock;
+        StoreFolder folder(data.Path(), clock);
+        FilePreferenceStore prefs(folder);
+        if (!prefs.HasKey(ApplovinAd::CONSENT_KEY)) {
+            prefs.SetInt(ApplovinAd::CONSENT_KEY, 1);
+            prefs.Flush();
+        }
+    }
     session_ = std::make_unique<GameSession>(paths, lang, *backend_);
     if (!firstRun) {
         if (GameObject* tutorial = GetScene().Find("TutorialSystem")) GetScene().Destroy(*tutorial);
@@ -71,6 +85,15 @@ void SessionFixture::Shot(const std::string& name) {
     const char* folder = std::getenv("RUVI_SHOTS");
     if (folder == nullptr) return;
     EXPECT_TRUE(session_->GetEngine().SaveScreenshot((std::filesystem::path(folder) / (name + ".png")).string()));
+}
+
+void SessionFixture::OpenQuickBar() {
+    Tap(*session_->GetHud().menu->ankorButton->Find("Face"));
+    StepSeconds(0.3);
+    if (GameObject* wheel = GetScene().Find("ScreensCanvas/Wheel"); wheel != nullptr && wheel->ActiveInHierarchy()) {
+        Tap("ScreensCanvas/Wheel/Panel/Close");
+        StepSeconds(0.3);
+    }
 }
 
 bool SessionFixture::Shown(const std::string& name) const {

@@ -22,6 +22,8 @@ public:
     bool Hide(const std::string& category, const std::string& name);
     void HideAll(const std::string& category);
     bool IsShown(const std::string& category, const std::string& name) const;
+    // Something is registered under the name (and still exists).
+    bool Has(const std::string& category, const std::string& name) const { return Find(category, name) != nullptr; }
     // Hides the last recorded element and shows the previous recorded one; false with no history.
     bool Back(const std::string& category);
     std::vector<std::string> History(const std::string& category) const;

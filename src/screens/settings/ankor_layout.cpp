@@ -29,6 +29,8 @@ GameObject& Page(const ScreenContext& context, GameObject& pages, const char* na
     GameObject& page = UiBox(pages, name, {});
     page.GetComponent<RectTransform>()->Stretch();
     context.navigation.Register(AnkorMenu::ANKOR_CATEGORY, name, page);
+    // Shown by its tab once the bar opens.
+    page.SetActive(false);
     return page;
 }
 
@@ -76,12 +78,17 @@ AnkorMenu& BuildAnkorMenu(const ScreenContext& context) {
     pagesRect.SetSizeDelta({0, -(TABS_HEIGHT + 30)});
     pagesRect.SetAnchoredPosition({0, 0});
 
-    ComingPage(Page(context, pages, AnkorMenu::pageNames[0]));
+    // The lucky wheel is a screen of its own in the "Ankor" category; the bar shows it over itself.
+    if (!context.navigation.Has(AnkorMenu::ANKOR_CATEGORY, AnkorMenu::pageNames[0])) {
+        ComingPage(Page(context, pages, AnkorMenu::pageNames[0]));
+    }
     BuildChestShop(context, Page(context, pages, AnkorMenu::pageNames[1]));
     BuildBoostShop(context, Page(context, pages, AnkorMenu::pageNames[2]));
     BuildPearlShop(context, Page(context, pages, AnkorMenu::pageNames[3]));
     BuildFacebookPage(context, Page(context, pages, AnkorMenu::pageNames[4]));
-    menu.SetFirst();
+    // Only the title and the lit head: the pages are shown when the bar opens (the wheel is a
+    // popup of its own and would open with the game).
+    menu.SetTab(0);
     // The settings are one tap away from the bar, at the other end of its title from the cross.
     Button& settings =
         UiIconButton(context, popup.panel, "SettingsButton", {{0, 1}, {18, -18}, {96, 96}}, "icon_settings");

@@ -35,8 +35,7 @@ protected:
         Step(2);
     }
     void OpenPearlPage() {
-        Tap(*Session().GetHud().menu->ankorButton->Find("Face"));
-        StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+        OpenQuickBar();
         Tap("ScreensCanvas/Amkor/Panel/Body/Tabs/Tab3");
     }
     StoreSheet& Sheet() { return *Ui("StoreSheet").GetComponent<StoreSheet>(); }

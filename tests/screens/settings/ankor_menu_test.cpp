@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
 #include "screens/common/popup_frame.h"
+#include "screens/common/popup_stack.h"
 #include "screens/progress/boost_menu.h"
 #include "screens/progress/chest_shop_menu.h"
 #include "screens/session_fixture.h"
@@ -36,8 +37,7 @@ protected:
         Step(2);
     }
     void OpenBar() {
-        Tap(*Session().GetHud().menu->ankorButton->Find("Face"));
-        StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+        OpenQuickBar();
         ASSERT_TRUE(Shown(AnkorMenu::ELEMENT_NAME));
     }
     void OpenTab(int index) { Tap(Ui(BAR + "/Panel/Body/Tabs/Tab" + std::to_string(index))); }
@@ -55,14 +55,20 @@ TEST_P(AnkorBarIn, TheAnchorButtonOpensTheBarOnItsFirstPageAndTabsSwitchPages) {
     OpenBar();
     EXPECT_TRUE(PageShown("Wheel"));
     EXPECT_EQ(Title(), Localization::GetString("Lucky Wheel"));
+    Shot(std::string("ankor-Wheel-") + lang_);
+    // The wheel is a screen of its own over the bar; closing it shows the bar's tabs.
+    PopupStack::Find(GetScene())->CloseTop();
+    StepSeconds(PopupFrame::CLOSE_TIME + 0.05);
+    ASSERT_TRUE(Shown(AnkorMenu::ELEMENT_NAME));
     const char* pages[] = {"Wheel", "Boxes", "Boost", "Pearls", "Friends"};
-    for (int tab = 0; tab < AnkorMenu::TAB_COUNT; ++tab) {
+    for (int tab : {1, 2, 3, 4, 0}) {
         OpenTab(tab);
+        StepSeconds(PopupFrame::OPEN_TIME + 0.05);
         for (int other = 0; other < AnkorMenu::TAB_COUNT; ++other) {
             EXPECT_EQ(PageShown(pages[other]), other == tab) << "tab " << tab << ", page " << pages[other];
         }
         EXPECT_EQ(Title(), Localization::GetString(AnkorMenu::titleStrings[tab]));
-        Shot(std::string("ankor-") + pages[tab] + "-" + lang_);
+        if (tab != 0) Shot(std::string("ankor-") + pages[tab] + "-" + lang_);
     }
 }
 

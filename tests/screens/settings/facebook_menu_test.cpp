@@ -36,8 +36,7 @@ protected:
         Step(2);
     }
     void OpenPage() {
-        Tap(*Session().GetHud().menu->ankorButton->Find("Face"));
-        StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+        OpenQuickBar();
         Tap("ScreensCanvas/Amkor/Panel/Body/Tabs/Tab4");
         StepSeconds(0.5);
     }

@@ -48,8 +48,7 @@ protected:
         StepSeconds(PopupFrame::OPEN_TIME + 0.05);
     }
     void OpenSettingsFromTheBar() {
-        Tap(*Session().GetHud().menu->ankorButton->Find("Face"));
-        StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+        OpenQuickBar();
         Tap("ScreensCanvas/Amkor/Panel/SettingsButton");
         StepSeconds(PopupFrame::OPEN_TIME + 0.05);
         ASSERT_TRUE(Shown(SettingsMenu::NAME));
