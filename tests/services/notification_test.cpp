@@ -9,6 +9,7 @@
 #include "platform/services/in_memory_remote_settings.h"
 #include "platform/services/manual_clock.h"
 #include "platform/services/seeded_random_source.h"
+#include "platform/stores/store_folder.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/canvas.h"
 #include "screens/common/notice_board.h"
@@ -107,7 +108,8 @@ TEST_F(NotificationTest, AReminderDueWhileTheGameRunsIsShownOnceAsANotice) {
     settings.Set("NotificationTime1", 1);
     Scene scene;
     scene.SetService<IRandomSource>(&random);
-    FileNotificationSchedule schedule{folder / ReminderSchedule::FILE_NAME, clock};
+    StoreFolder store{folder.Path(), clock};
+    FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
     NoticeBoard* board = nullptr;
     scene.CreateObject("Notices", nullptr, [&](GameObject& o) {
         o.AddComponent<Canvas>();
@@ -131,7 +133,8 @@ TEST_F(NotificationTest, AReminderDueWhileTheGameRunsIsShownOnceAsANotice) {
     EXPECT_EQ(board->Texts(), std::vector<std::string>{"Ruvi Re Zure: The fish are biting!"});
     for (int i = 0; i < 100; ++i) scene.Step(0.1f);
     EXPECT_TRUE(board->Texts().empty()) << "shown again, or never faded";
-    FileNotificationSchedule reread{folder / ReminderSchedule::FILE_NAME, clock};
+    StoreFolder again{folder.Path(), clock};
+    FileNotificationSchedule reread{again, ReminderSchedule::FILE_NAME};
     ASSERT_EQ(reread.Schedule().reminders.size(), 3u);
     EXPECT_TRUE(reread.Schedule().reminders[0].shown);
     EXPECT_FALSE(reread.Schedule().reminders[1].shown);
