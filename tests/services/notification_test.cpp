@@ -9,6 +9,7 @@
 #include "platform/services/in_memory_remote_settings.h"
 #include "platform/services/manual_clock.h"
 #include "platform/services/seeded_random_source.h"
+#include "platform/stores/store_folder.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/canvas.h"
 #include "screens/common/notice_board.h"
