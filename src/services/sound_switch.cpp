@@ -37,9 +37,14 @@ void SoundSwitch::SwitchAll() {
     Apply();
 }
 
+void SoundSwitch::SetHushed(bool hushed) {
+    hushed_ = hushed;
+    Apply();
+}
+
 void SoundSwitch::Apply() {
     sound_.SetMasterVolume(1);
-    sound_.SetMusicVolume(MusicOn() ? 1.0f : 0.0f);
+    sound_.SetMusicVolume(MusicOn() && !hushed_ ? 1.0f : 0.0f);
     sound_.SetSoundOn(SoundOn());
 }
 

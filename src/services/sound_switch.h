@@ -33,6 +33,10 @@ public:
     // back what was on before (both, when nothing was muted in this run).
     void SwitchAll();
     bool AllOff() const { return !MusicOn() && !SoundOn(); }
+    // While the window is away (no focus, minimised) the music is hushed, whatever the switch
+    // says; the stored choice is not touched.
+    void SetHushed(bool hushed);
+    bool Hushed() const { return hushed_; }
     // Sets the sound service to the stored choices (at start).
     void Apply();
 
@@ -44,6 +48,7 @@ private:
     IPreferenceStore& preferences_;
     SoundService& sound_;
     std::optional<Choice> beforeMute_;
+    bool hushed_ = false;
 };
 
 }  // namespace ruvi

@@ -48,6 +48,18 @@ TEST_F(SoundSwitchTest, AStoredChoiceIsAppliedAtStart) {
     EXPECT_FALSE(sound.SoundOn());
 }
 
+TEST_F(SoundSwitchTest, AHushedMusicComesBackAsTheSwitchSays) {
+    soundSwitch.SetHushed(true);
+    EXPECT_EQ(sound.MusicVolume(), 0.0f);
+    EXPECT_TRUE(soundSwitch.MusicOn()) << "the player's choice is kept";
+    soundSwitch.SetHushed(false);
+    EXPECT_EQ(sound.MusicVolume(), 1.0f);
+    soundSwitch.SetMusic(false);
+    soundSwitch.SetHushed(true);
+    soundSwitch.SetHushed(false);
+    EXPECT_EQ(sound.MusicVolume(), 0.0f);
+}
+
 TEST_F(SoundSwitchTest, MuteAllRemembersWhatWasOn) {
     const struct {
         bool music;

@@ -29,6 +29,7 @@ void DesktopControls::Update(float /*dt*/) {
     const bool away = !input.HasFocus() || input.IsMinimised();
     if (away != windowAway_) {
         windowAway_ = away;
+        soundSwitch->SetHushed(away);
         if (away) {
             pause->Hold(PauseReason::Window);
         } else {

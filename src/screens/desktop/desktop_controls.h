@@ -20,7 +20,7 @@ class SoundSwitch;
 // with none open asks to quit; Enter confirms the quit question; P or Space pauses and goes on;
 // F11 or Alt+Enter switches fullscreen; M mutes and unmutes; F12 saves a screenshot into the
 // screenshot folder and says where; F1 or ? shows and hides the key help. It also holds the
-// window's pause while the window has no focus or is minimised.
+// window's pause, and hushes the music, while the window has no focus or is minimised.
 class DesktopControls : public Component {
 public:
     static constexpr const char* QUIT_DIALOG = "Quit";

@@ -104,9 +104,11 @@ TEST_F(DesktopControlsTest, LosingFocusOrMinimisingPausesUntilTheWindowIsBack) {
     Step(2);
     EXPECT_TRUE(GetScene().IsPaused());
     EXPECT_TRUE(PauseLayerShown());
+    EXPECT_EQ(Session().GetEngine().Sound().MusicVolume(), 0.0f) << "the music is hushed meanwhile";
     Backend().Pointer().Focus(true);
     Step(2);
     EXPECT_FALSE(GetScene().IsPaused());
+    EXPECT_EQ(Session().GetEngine().Sound().MusicVolume(), 1.0f);
 
     Backend().Pointer().Minimise(true).Focus(false);
     Step(2);
