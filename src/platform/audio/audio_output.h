@@ -19,6 +19,12 @@ public:
     virtual void StopMusic() = 0;
     // A real device is playing (false: the sounds are only recorded).
     virtual bool HasDevice() const = 0;
+    // Once a frame, after it was shown: slow set-up (opening the device) happens here, so that it
+    // does not hold up the first frame.
+    virtual void Update() {}
+    // Music asked for before it is made may start late instead of holding up the frame (a
+    // window); false for a recorder, which gets every call at once and in order.
+    virtual bool StartsMusicLate() const { return false; }
 };
 
 }  // namespace ruvi

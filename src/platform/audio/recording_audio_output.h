@@ -27,6 +27,7 @@ public:
     std::size_t PlayCount() const { return count_; }
     static constexpr std::size_t KEPT = 4096;
     bool MusicPlaying() const { return music_ != nullptr; }
+    const std::shared_ptr<const PcmBuffer>& Music() const { return music_; }
     float MusicVolume() const { return musicVolume_; }
 
 private:

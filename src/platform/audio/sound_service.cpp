@@ -1,6 +1,7 @@
 #include "platform/audio/sound_service.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
@@ -9,17 +10,58 @@
 
 namespace ruvi {
 
+namespace {
+
+constexpr const char* MUSIC = "music";
+
+}  // namespace
+
 SoundService::SoundService(IAudioOutput& output) : output_(output) {
-    for (auto& [name, pcm] : SoundSynth::GameSounds()) Register(name, std::move(pcm));
-    Register("music", SoundSynth::MusicLoop());
+    // Pure computation on their own data: nothing is shared with the main thread until taken in.
+    pendingMusic_ = std::async(std::launch::async, [] { return SoundSynth::MusicLoop(); });
+    pendingSounds_ = std::async(std::launch::async, [] { return SoundSynth::GameSounds(); });
+}
+
+SoundService::~SoundService() {
+    if (pendingMusic_.valid()) pendingMusic_.wait();
+    if (pendingSounds_.valid()) pendingSounds_.wait();
+}
+
+void SoundService::TakeSounds() const {
+    if (!pendingSounds_.valid()) return;
+    for (auto& [name, pcm] : pendingSounds_.get()) {
+        // A sound registered meanwhile stays.
+        sounds_.try_emplace(name, std::make_shared<const PcmBuffer>(std::move(pcm)));
+    }
+}
+
+void SoundService::Update() {
+    output_.Update();
+    if (!pendingMusic_.valid() || pendingMusic_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    FinishLoading();
+}
+
+void SoundService::FinishLoading() {
+    if (!pendingMusic_.valid()) return;
+    PcmBuffer music = pendingMusic_.get();
+    // A "music" registered meanwhile stays.
+    if (!sounds_.contains(MUSIC)) Register(MUSIC, std::move(music));
+    if (musicWanted_) {
+        musicWanted_ = false;
+        PlayMusic(MUSIC);
+    }
 }
 
 void SoundService::Register(const std::string& name, PcmBuffer sound) {
+    TakeSounds();
     sounds_[name] = std::make_shared<const PcmBuffer>(std::move(sound));
     std::erase_if(pitched_, [&](const auto& entry) { return entry.first.first == name; });
 }
 
 std::shared_ptr<const PcmBuffer> SoundService::AtPitch(const std::string& name, float pitch) {
+    TakeSounds();
     auto it = sounds_.find(name);
     if (it == sounds_.end()) return nullptr;
     const int hundredths = static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.0f) * 100));
@@ -27,6 +69,11 @@ std::shared_ptr<const PcmBuffer> SoundService::AtPitch(const std::string& name, 
     auto& cached = pitched_[{name, hundredths}];
     if (!cached) cached = std::make_shared<const PcmBuffer>(Resample(*it->second, static_cast<float>(hundredths) / 100));
     return cached;
+}
+
+bool SoundService::Has(const std::string& name) const {
+    TakeSounds();
+    return sounds_.contains(name) || (name == MUSIC && pendingMusic_.valid());
 }
 
 bool SoundService::Play(const std::string& name, float volume, float pitch) {
@@ -46,6 +93,14 @@ void SoundService::SetMasterVolume(float volume) {
 }
 
 void SoundService::PlayMusic(const std::string& name) {
+    TakeSounds();
+    if (name == MUSIC && pendingMusic_.valid() && !sounds_.contains(MUSIC)) {
+        if (output_.StartsMusicLate()) {
+            musicWanted_ = true;
+            return;
+        }
+        FinishLoading();
+    }
     auto it = sounds_.find(name);
     if (it == sounds_.end()) {
         spdlog::warn("no music named \"{}\"", name);
@@ -55,6 +110,7 @@ void SoundService::PlayMusic(const std::string& name) {
 }
 
 void SoundService::StopMusic() {
+    musicWanted_ = false;
     output_.StopMusic();
 }
 

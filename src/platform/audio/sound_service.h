@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,13 +16,22 @@ namespace ruvi {
 // the call's volume times the master volume; pitch resamples it (1.5 = a fifth up and shorter).
 // The music source has its own volume, also times the master. Reach it through the scene:
 // scene.FindService<SoundService>().
+//
+// The sounds and the music loop take long to synthesise, so they are made on threads of their
+// own while the game starts: the first use of a sound waits for the sounds if need be; in a
+// window, music asked for before it is ready starts as soon as it is (Update, every frame),
+// elsewhere PlayMusic waits for it.
 class SoundService {
 public:
-    // Loads every synthesised sound and the music loop ("music").
+    // Loads every synthesised sound and starts the music loop ("music").
     explicit SoundService(IAudioOutput& output);
+    // Waits for the music loop if it is still being made.
+    ~SoundService();
+    SoundService(const SoundService&) = delete;
+    SoundService& operator=(const SoundService&) = delete;
 
     void Register(const std::string& name, PcmBuffer sound);
-    bool Has(const std::string& name) const { return sounds_.contains(name); }
+    bool Has(const std::string& name) const;
     // False for an unknown name (logged once per name).
     bool Play(const std::string& name, float volume = 1, float pitch = 1);
 
@@ -31,6 +41,10 @@ public:
     bool SoundOn() const { return soundOn_; }
 
     void PlayMusic(const std::string& name = "music");
+    // Takes in the music loop once it is made, and starts it if it was asked for meanwhile.
+    void Update();
+    // Waits until the music loop is made (for tests and tools that need it at once).
+    void FinishLoading();
     void StopMusic();
     void SetMusicVolume(float volume);
     float MusicVolume() const { return musicVolume_; }
@@ -38,12 +52,17 @@ public:
 
 private:
     std::shared_ptr<const PcmBuffer> AtPitch(const std::string& name, float pitch);
+    // Takes in the sounds, waiting for them if they are still being made.
+    void TakeSounds() const;
 
     IAudioOutput& output_;
-    std::map<std::string, std::shared_ptr<const PcmBuffer>> sounds_;
+    mutable std::future<std::map<std::string, PcmBuffer>> pendingSounds_;
+    mutable std::map<std::string, std::shared_ptr<const PcmBuffer>> sounds_;
     // Resampled copies by name and pitch in hundredths; pitches come from a small range.
     std::map<std::pair<std::string, int>, std::shared_ptr<const PcmBuffer>> pitched_;
     std::set<std::string> reportedMissing_;
+    std::future<PcmBuffer> pendingMusic_;
+    bool musicWanted_ = false;  // PlayMusic came while it was being made
     float master_ = 1;
     float musicVolume_ = 0.5f;
     bool soundOn_ = true;

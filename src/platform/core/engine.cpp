@@ -40,6 +40,8 @@ bool Engine::RunFrame() {
         ui_.LayoutPass();
         listCurrent_ = false;
     }
+    // After the frame is shown: the sound's slow set-up waits for the first frame.
+    sound_.Update();
     return true;
 }
 

@@ -45,7 +45,16 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput() {
+SdlAudioOutput::SdlAudioOutput() = default;
+
+void SdlAudioOutput::Update() {
+    if (tried_) return;
+    tried_ = true;
+    Open();
+    if (open_ && fallback_.MusicPlaying()) PlayMusic(fallback_.Music(), fallback_.MusicVolume());
+}
+
+void SdlAudioOutput::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         spdlog::warn("no audio device ({}); sounds are recorded, not played", SDL_GetError());
         return;

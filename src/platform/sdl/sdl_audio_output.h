@@ -10,9 +10,10 @@ struct Mix_Chunk;
 
 namespace ruvi {
 
-// Plays sounds on SDL_mixer channels; the music loops on a channel of its own. Where no audio
-// device opens, it says so once in the log and records the sounds instead (the game goes on
-// silent).
+// Plays sounds on SDL_mixer channels; the music loops on a channel of its own. The device opens
+// at the first Update (after the first frame is shown); until then, and where no audio device
+// opens (it says so once in the log), the sounds are recorded instead (the game goes on silent).
+// Music asked for before the device opened starts when it does.
 class SdlAudioOutput final : public IAudioOutput {
 public:
     SdlAudioOutput();
@@ -25,10 +26,15 @@ public:
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
     bool HasDevice() const override { return open_; }
+    bool StartsMusicLate() const override { return true; }
+    void Update() override;
 
 private:
     Mix_Chunk* Chunk(const std::shared_ptr<const PcmBuffer>& sound);
 
+    void Open();
+
+    bool tried_ = false;
     bool open_ = false;
     RecordingAudioOutput fallback_;
     // Converted chunks stay for the run: the game has a fixed set of sounds and pitches.

@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -10,6 +12,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <spdlog/spdlog.h>
+
+#include "platform/sdl/svg_size.h"
 
 namespace ruvi {
 
@@ -27,6 +31,23 @@ int SizeStep(float pixels) {
     int step = 16;
     while (static_cast<float>(step) < pixels && step < 4096) step = step + std::max(step / 4, 1);
     return step;
+}
+
+// An SVG's own size from the opening of its file, or nothing (missing file, or a size that only
+// decoding tells).
+std::optional<Vec2> SvgSizeOfFile(const std::string& path) {
+    constexpr std::streamsize OPENING_BYTES = 4096;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string opening(static_cast<std::size_t>(OPENING_BYTES), '\0');
+    in.read(opening.data(), OPENING_BYTES);
+    opening.resize(static_cast<std::size_t>(in.gcount()));
+    return SvgSize(opening);
+}
+
+// The size a sprite's whole picture is drawn at (a fill draws only part of it).
+Vec2 DrawnSize(const DrawSprite& s) {
+    return {s.size.x / std::max(s.uvMax.x - s.uvMin.x, 1e-3f), s.size.y / std::max(s.uvMax.y - s.uvMin.y, 1e-3f)};
 }
 
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -86,11 +107,15 @@ std::optional<Vec2> SdlRenderer::ArtSize(const std::string& art) {
         ReportOnce(fmt::format("art name \"{}\" is not a plain file name; not loaded", art));
     } else {
         const std::string path = artDirectory_ + "/" + art + ".svg";
-        if (SDL_Surface* s = IMG_Load(path.c_str())) {
-            size = Vec2{static_cast<float>(s->w), static_cast<float>(s->h)};
-            SDL_FreeSurface(s);
-        } else {
-            ReportOnce(fmt::format("art \"{}\" could not be loaded from {}: {}", art, path, IMG_GetError()));
+        size = SvgSizeOfFile(path);
+        // Only decoding tells (or the file cannot be read, which decoding reports).
+        if (!size) {
+            if (SDL_Surface* s = IMG_Load(path.c_str())) {
+                size = Vec2{static_cast<float>(s->w), static_cast<float>(s->h)};
+                SDL_FreeSurface(s);
+            } else {
+                ReportOnce(fmt::format("art \"{}\" could not be loaded from {}: {}", art, path, IMG_GetError()));
+            }
         }
     }
     artSizes_[art] = size;
@@ -108,25 +133,64 @@ std::optional<SdlRenderer::CachedTexture> SdlRenderer::TextureOf(SDL_Surface* su
     return t;
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& art, Vec2 drawSize) {
+std::optional<SdlRenderer::SpriteKey> SdlRenderer::SpriteKeyFor(const std::string& art, Vec2 drawSize) {
     const auto native = ArtSize(art);
-    if (!native || native->x <= 0 || native->y <= 0) return nullptr;
+    if (!native || native->x <= 0 || native->y <= 0) return std::nullopt;
     const float scale = std::max(std::fabs(drawSize.x) / native->x, std::fabs(drawSize.y) / native->y);
-    const int width = SizeStep(native->x * scale);
-    auto key = std::make_pair(art, width);
-    auto it = sprites_.find(key);
+    return SpriteKey{art, SizeStep(native->x * scale)};
+}
+
+SDL_Surface* SdlRenderer::DecodeSprite(const std::string& artDirectory, const SpriteKey& key) {
+    const std::string path = artDirectory + "/" + key.first + ".svg";
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, key.second, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return surface;
+}
+
+void SdlRenderer::DecodeNewSprites(const DrawList& list) {
+    std::vector<SpriteKey> missing;
+    for (const DrawSprite* s : list.All<DrawSprite>()) {
+        const auto key = SpriteKeyFor(s->art, DrawnSize(*s));
+        if (key && !sprites_.contains(*key) && std::ranges::find(missing, *key) == missing.end()) {
+            missing.push_back(*key);
+        }
+    }
+    if (missing.size() < 2) return;
+    // Decoding is plain computation on each file's own data; textures are made here afterwards,
+    // on the renderer's thread.
+    std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < missing.size(); i = next++) {
+            surfaces[i] = DecodeSprite(artDirectory_, missing[i]);
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < std::min(helpers, missing.size() - 1); ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        // One that failed is tried again when drawn, which reports why.
+        if (!surfaces[i]) continue;
+        if (const auto t = TextureOf(surfaces[i])) sprites_.emplace(missing[i], *t);
+    }
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& art, Vec2 drawSize) {
+    const auto key = SpriteKeyFor(art, drawSize);
+    if (!key) return nullptr;
+    auto it = sprites_.find(*key);
     if (it == sprites_.end()) {
-        const std::string path = artDirectory_ + "/" + art + ".svg";
-        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-        SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
-        if (rw) SDL_RWclose(rw);
+        SDL_Surface* surface = DecodeSprite(artDirectory_, *key);
         if (!surface) {
-            ReportOnce(fmt::format("art \"{}\" could not be drawn at {} px: {}", art, width, IMG_GetError()));
+            ReportOnce(fmt::format("art \"{}\" could not be drawn at {} px: {}", art, key->second, IMG_GetError()));
             return nullptr;
         }
         const auto t = TextureOf(surface);
         if (!t) return nullptr;
-        it = sprites_.emplace(key, *t).first;
+        it = sprites_.emplace(*key, *t).first;
     }
     it->second.lastUsed = frame_;
     return &it->second;
@@ -197,11 +261,11 @@ void SdlRenderer::Render(const DrawList& list, Color background, const PixelRect
     // Nothing is drawn outside the game's viewport; clips narrow it further.
     std::vector<SDL_Rect> clips{ToSdlInt(viewport)};
     SDL_RenderSetClipRect(renderer_, &clips.back());
+    DecodeNewSprites(list);
 
     for (const DrawCommand& command : list.Commands()) {
         if (const auto* s = std::get_if<DrawSprite>(&command)) {
-            CachedTexture* t = SpriteTexture(s->art, {s->size.x / std::max(s->uvMax.x - s->uvMin.x, 1e-3f),
-                                                      s->size.y / std::max(s->uvMax.y - s->uvMin.y, 1e-3f)});
+            CachedTexture* t = SpriteTexture(s->art, DrawnSize(*s));
             if (!t) continue;
             const SDL_Rect src{static_cast<int>(std::lround(s->uvMin.x * static_cast<float>(t->width))),
                                static_cast<int>(std::lround(s->uvMin.y * static_cast<float>(t->height))),
@@ -292,6 +356,8 @@ void SdlRenderer::Draw(const DrawList& list, Color background, const PixelRect& 
     if (rasterise_ == Rasterise::OnScreenshot) return;
     Render(last_, lastBackground_, lastViewport_);
     SDL_RenderPresent(renderer_);
+    // scripts/cold-start times the start by this line.
+    if (frame_ == 1) spdlog::info("first frame on screen");
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

@@ -17,8 +17,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace ruvi {
 
 // Draws the draw list with an SDL renderer (the window's, or a software one offscreen).
-// Sprites are the SVGs of the art folder, rendered at the pixel size they are drawn at (rounded
-// up to a few steps, so a sprite stays sharp at any window size) and cached; text is SDL_ttf in
+// Sprites are the SVGs of the art folder, decoded when first drawn at the pixel size they are
+// drawn at (rounded up to a few steps, so a sprite stays sharp at any window size) and cached; text is SDL_ttf in
 // the font fontconfig finds, cached per string and size (and so are text widths); shapes use SDL2_gfx. The renderer
 // itself stays with its owner.
 class SdlRenderer final : public IRenderTarget {
@@ -56,6 +56,13 @@ private:
     void Render(const DrawList& list, Color background, const PixelRect& viewport);
     // A blending texture of `surface`, which it frees; nothing when no texture can be made.
     std::optional<CachedTexture> TextureOf(SDL_Surface* surface);
+    // A picture by name and the width it is decoded at.
+    using SpriteKey = std::pair<std::string, int>;
+    std::optional<SpriteKey> SpriteKeyFor(const std::string& art, Vec2 drawSize);
+    static SDL_Surface* DecodeSprite(const std::string& artDirectory, const SpriteKey& key);
+    // Decodes the pictures the list draws that have no texture yet side by side on a few threads
+    // (the first frame shows dozens at once).
+    void DecodeNewSprites(const DrawList& list);
     CachedTexture* SpriteTexture(const std::string& art, Vec2 drawSize);
     CachedTexture* TextTexture(const std::string& text, int size);
     TTF_Font* Font(int size);
