@@ -5,6 +5,7 @@
 
 #include "app/bot/boss_retry_habit.h"
 #include "app/bot/consent_habit.h"
+#include "app/bot/quest_claim_habit.h"
 #include "app/bot/travel_habit.h"
 #include "app/bot/tutorial_habit.h"
 #include "app/bot/upgrade_habit.h"
@@ -28,6 +29,7 @@ AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
     // In the order they are asked each frame.
     habits_.push_back(std::make_unique<ConsentHabit>());
     habits_.push_back(std::make_unique<TutorialHabit>());
+    habits_.push_back(std::make_unique<QuestClaimHabit>());
     habits_.push_back(std::make_unique<BossRetryHabit>());
     habits_.push_back(std::make_unique<TravelHabit>());
     habits_.push_back(std::make_unique<UpgradeHabit>());

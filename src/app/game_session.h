@@ -15,9 +15,11 @@
 #include "platform/services/local_event_analytics.h"
 #include "platform/services/local_remote_settings.h"
 #include "platform/services/service_keys.h"
+#include "platform/services/local_store.h"
 #include "platform/services/system_clock.h"
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
+#include "platform/stores/store_folder.h"
 #include "scene/fishing_assets.h"
 #include "scene/fishing_scene.h"
 #include "screens/common/screen_context.h"
@@ -25,6 +27,7 @@
 #include "services/appmetrica_analytics.h"
 #include "services/apps_flyer_analytics.h"
 #include "services/scene_pause.h"
+#include "services/sound_switch.h"
 #include "state/player_state.h"
 
 namespace ruvi {
@@ -48,8 +51,9 @@ private:
 // Members are declared so that the scene goes first and everything it points at outlives it.
 class GameSession {
 public:
-    // `lang` overrides the system language ("en-US" or "ru-RU"; empty: the system's).
-    GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend);
+    // `lang` overrides the system language ("en-US" or "ru-RU"; empty: the system's). `clock`
+    // (not owned) replaces the machine's UTC clock, for recorded and replayed games.
+    GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend, IClock* clock = nullptr);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
@@ -65,6 +69,12 @@ public:
     const Hud& GetHud() const { return hud_; }
     // What the screens are built with (the popup canvas, the state, the services).
     const ScreenContext& Screens() const { return *screens_; }
+    const SaveHealth& SavingHealth() const { return storeFolder_.Health(); }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    // F12 screenshots go here.
+    std::filesystem::path ScreenshotFolder() const { return dataFolder_ / "screenshots"; }
+    ScenePause& Pause() { return *pause_; }
+    SoundSwitch& Sounds() { return *soundSwitch_; }
 
 private:
     void BuildScene(const AppPaths& paths, const std::string& lang);
@@ -73,11 +83,13 @@ private:
 
     std::unique_ptr<GlobalConfig> config_;
     std::filesystem::path dataFolder_;
+    SystemClock systemClock_;
+    IClock& clock_;
+    StoreFolder storeFolder_;
     FileSaveStore saveStore_;
     FilePreferenceStore preferences_;
     LocalRemoteSettings settings_;
     IBackend& backend_;
-    SystemClock clock_;
     std::unique_ptr<PlayerState> state_;
     FishingAssets assets_;
     ServiceKeys keys_;
@@ -88,8 +100,10 @@ private:
     AppmetricaAnalytics appmetrica_;
     AppsFlyerAnalytics appsFlyer_;
     FileNotificationSchedule reminders_;
+    LocalStore store_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
+    std::unique_ptr<SoundSwitch> soundSwitch_;
     FishingScene fishing_;
     Hud hud_;
     std::unique_ptr<ScreenContext> screens_;

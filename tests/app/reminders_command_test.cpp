@@ -23,7 +23,8 @@ TEST(RemindersCommandTest, ListsTheScheduleEarliestFirstWithUtcTimesAndTexts) {
     test::TempFolder folder;
     ManualClock clock;
     {
-        FileNotificationSchedule schedule{folder / ReminderSchedule::FILE_NAME, clock};
+        StoreFolder store{folder.Path(), clock};
+        FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
         LocalNotification later{"Ruvi Re Zure", "The fish are biting!", "icon_0", "icon_1",
                                 clock.UtcNow() + std::chrono::hours(48)};
         LocalNotification sooner = later;

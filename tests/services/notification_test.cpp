@@ -24,7 +24,8 @@ protected:
     void StartGame(std::vector<std::string> phrases, int frames = 2) {
         Scene scene;
         scene.SetService<IRandomSource>(&random);
-        FileNotificationSchedule schedule{folder / ReminderSchedule::FILE_NAME, clock};
+        StoreFolder store{folder.Path(), clock};
+        FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
         scene.CreateObject("Notification", nullptr, [&](GameObject& o) {
             auto& notification = o.AddComponent<Notification>();
             notification.phrases = std::move(phrases);
@@ -35,7 +36,8 @@ protected:
         for (int i = 0; i < frames; ++i) scene.Step(0.1f);
     }
     std::vector<ScheduledReminder> Scheduled() {
-        FileNotificationSchedule schedule{folder / ReminderSchedule::FILE_NAME, clock};
+        StoreFolder store{folder.Path(), clock};
+        FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
         return schedule.Schedule().reminders;
     }
     double HoursFromNow(const ScheduledReminder& r) const {
@@ -105,7 +107,8 @@ TEST_F(NotificationTest, AReminderDueWhileTheGameRunsIsShownOnceAsANotice) {
     settings.Set("NotificationTime1", 1);
     Scene scene;
     scene.SetService<IRandomSource>(&random);
-    FileNotificationSchedule schedule{folder / ReminderSchedule::FILE_NAME, clock};
+    StoreFolder store{folder.Path(), clock};
+    FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
     NoticeBoard* board = nullptr;
     scene.CreateObject("Notices", nullptr, [&](GameObject& o) {
         o.AddComponent<Canvas>();
@@ -129,7 +132,8 @@ TEST_F(NotificationTest, AReminderDueWhileTheGameRunsIsShownOnceAsANotice) {
     EXPECT_EQ(board->Texts(), std::vector<std::string>{"Ruvi Re Zure: The fish are biting!"});
     for (int i = 0; i < 100; ++i) scene.Step(0.1f);
     EXPECT_TRUE(board->Texts().empty()) << "shown again, or never faded";
-    FileNotificationSchedule reread{folder / ReminderSchedule::FILE_NAME, clock};
+    StoreFolder rereadStore{folder.Path(), clock};
+    FileNotificationSchedule reread{rereadStore, ReminderSchedule::FILE_NAME};
     ASSERT_EQ(reread.Schedule().reminders.size(), 3u);
     EXPECT_TRUE(reread.Schedule().reminders[0].shown);
     EXPECT_FALSE(reread.Schedule().reminders[1].shown);

@@ -1,6 +1,7 @@
 #include "app/bot/travel_habit.h"
 
 #include "app/game_session.h"
+#include "sim/play_policy.h"
 
 namespace ruvi {
 
@@ -11,7 +12,7 @@ bool TravelHabit::Act(BotTurn& turn) {
         return false;
     }
     completeFor_ += turn.dt;
-    if (completeFor_ < TRAVEL_DELAY) return false;
+    if (!PlayPolicy::ShouldTravel(state, completeFor_)) return false;
     completeFor_ = 0;
     // Stands in for the map screen's travel button until that screen is there.
     state.NextLevel();

@@ -4,11 +4,9 @@
 
 namespace ruvi {
 
-// Travels on once a completed level has been shown for TRAVEL_DELAY game seconds.
+// Travels on once a completed level has been shown for PlayPolicy::TRAVEL_DELAY game seconds.
 class TravelHabit : public BotHabit {
 public:
-    static constexpr float TRAVEL_DELAY = 2;
-
     bool Act(BotTurn& turn) override;
 
 private:

@@ -4,12 +4,10 @@
 
 namespace ruvi {
 
-// Every SHOPPING_INTERVAL game seconds, spends the money on the cheapest upgrade line offered,
-// as often as it can.
+// Every PlayPolicy::SHOPPING_INTERVAL game seconds, spends the money on the cheapest upgrade
+// line offered, as often as it can (the policy the balance simulator plays by).
 class UpgradeHabit : public BotHabit {
 public:
-    static constexpr float SHOPPING_INTERVAL = 5;
-
     bool Act(BotTurn& turn) override;
 
 private:

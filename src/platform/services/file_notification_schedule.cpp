@@ -7,20 +7,20 @@
 
 namespace ruvi {
 
-FileNotificationSchedule::FileNotificationSchedule(std::filesystem::path file, const IClock& clock)
-    : file_(std::move(file), clock) {}
+FileNotificationSchedule::FileNotificationSchedule(StoreFolder& folder, std::string fileName)
+    : folder_(folder), fileName_(std::move(fileName)) {}
 
 const ReminderSchedule& FileNotificationSchedule::Schedule() {
     if (!loaded_) {
         loaded_ = true;
         nlohmann::json object = nlohmann::json::object();
         try {
-            object = file_.Object();
+            object = folder_.Object(fileName_);
         } catch (const std::exception& e) {
-            spdlog::error("reminders in '{}' cannot be read: {}; the schedule starts empty", file_.Path().string(),
+            spdlog::error("reminders in '{}' cannot be read: {}; the schedule starts empty", Path().string(),
                           e.what());
         }
-        ReminderScheduleRead read = ScheduleFromJson(object, file_.Path().string());
+        ReminderScheduleRead read = ScheduleFromJson(object, Path().string());
         for (const std::string& problem : read.problems) spdlog::warn("{}; the entry is dropped", problem);
         schedule_ = std::move(read.schedule);
     }
@@ -80,10 +80,10 @@ void FileNotificationSchedule::MarkShown(int id) {
 
 void FileNotificationSchedule::Write() {
     try {
-        file_.Write(ScheduleToJson(schedule_));
+        folder_.Write(fileName_, ScheduleToJson(schedule_));
     } catch (const std::exception& e) {
         // The reminders still work for this run; the file catches up at the next change.
-        spdlog::error("reminders not saved to '{}': {}", file_.Path().string(), e.what());
+        spdlog::error("reminders not saved to '{}': {}", Path().string(), e.what());
     }
 }
 

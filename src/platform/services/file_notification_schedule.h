@@ -6,7 +6,7 @@
 
 #include "platform/services/local_notifications.h"
 #include "platform/services/reminder_schedule.h"
-#include "platform/stores/store_file.h"
+#include "platform/stores/store_folder.h"
 
 namespace ruvi {
 
@@ -16,10 +16,11 @@ class IClock;
 // folder (UTC times and texts, readable by a person and by `ruvi reminders`), rewritten
 // atomically after every change. The desktop has no system tray of ours, so a reminder is seen
 // when it comes due while the game runs (DueReminders / MarkShown). A broken file is kept aside
-// by the store file and the schedule starts empty.
+// by the store folder and the schedule starts empty.
 class FileNotificationSchedule final : public ILocalNotifications {
 public:
-    FileNotificationSchedule(std::filesystem::path file, const IClock& clock);
+    // The schedule is the file `fileName` of the data folder `folder`, which must outlive it.
+    FileNotificationSchedule(StoreFolder& folder, std::string fileName);
 
     void RegisterChannel(const NotificationChannel& channel) override;
     void CancelAllNotifications() override;
@@ -30,12 +31,13 @@ public:
     void MarkShown(int id);
 
     const ReminderSchedule& Schedule();
-    const std::filesystem::path& Path() const { return file_.Path(); }
+    std::filesystem::path Path() const { return folder_.Path() / fileName_; }
 
 private:
     void Write();
 
-    StoreFile file_;
+    StoreFolder& folder_;
+    std::string fileName_;
     bool loaded_ = false;
     ReminderSchedule schedule_;
 };

@@ -155,7 +155,9 @@ void Text::Draw(const UiDrawContext& context) {
     const Vec2 min = rect.LocalMin();
     const Vec2 size = rect.Size();
     const Affine2 world = GetTransform().WorldMatrix();
-    const float scale = world.Decompose().scale.y * context.screen.CanvasScale();
+    const Affine2::Parts parts = world.Decompose();
+    const float scale = parts.scale.y * context.screen.CanvasScale();
+    const float degrees = turnsWithObject ? parts.degrees : 0.0f;
     // Group alpha and a disabled button's dimming, on top of the colours laid out.
     const float alpha = color.a > 0 ? DrawnColor(context).a / color.a : 0.0f;
     for (const PlacedRun& run : Layout(context.measurer)) {
@@ -163,7 +165,7 @@ void Text::Draw(const UiDrawContext& context) {
         Color c = run.color;
         c.a *= alpha;
         if (c.a <= 0) continue;
-        context.list.Add(DrawText{run.text, context.screen.CanvasToScreen(canvasTopLeft), run.size * scale, c});
+        context.list.Add(DrawText{run.text, context.screen.CanvasToScreen(canvasTopLeft), run.size * scale, c, degrees});
     }
 }
 

@@ -27,13 +27,15 @@ protected:
 };
 
 TEST_F(FileNotificationScheduleTest, TheScheduleIsOnDiskAfterEveryChangeAndReadsBackTheSame) {
-    FileNotificationSchedule schedule{File(), clock};
+    StoreFolder store{folder.Path(), clock};
+    FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
     NotificationChannel channel;
     channel.id = "channel_id_org.example";
     schedule.RegisterChannel(channel);
     schedule.SendNotification(At(24, "one"), channel.id);
     schedule.SendNotification(At(48, "two"), channel.id);
-    FileNotificationSchedule reread{File(), clock};
+    StoreFolder again{folder.Path(), clock};
+    FileNotificationSchedule reread{again, ReminderSchedule::FILE_NAME};
     EXPECT_EQ(reread.Schedule().reminders, schedule.Schedule().reminders);
     ASSERT_EQ(reread.Schedule().reminders.size(), 2u);
     EXPECT_EQ(reread.Schedule().reminders[1].notification.text, "two");
@@ -43,7 +45,8 @@ TEST_F(FileNotificationScheduleTest, TheScheduleIsOnDiskAfterEveryChangeAndReads
 }
 
 TEST_F(FileNotificationScheduleTest, CancellingEmptiesTheScheduleAndIdsGoOn) {
-    FileNotificationSchedule schedule{File(), clock};
+    StoreFolder store{folder.Path(), clock};
+    FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
     schedule.SendNotification(At(1, "a"), "c");
     schedule.CancelAllNotifications();
     EXPECT_TRUE(schedule.Schedule().reminders.empty());
@@ -51,7 +54,8 @@ TEST_F(FileNotificationScheduleTest, CancellingEmptiesTheScheduleAndIdsGoOn) {
 }
 
 TEST_F(FileNotificationScheduleTest, AReminderIsDueOnceItsTimeHasComeAndUntilItIsShown) {
-    FileNotificationSchedule schedule{File(), clock};
+    StoreFolder store{folder.Path(), clock};
+    FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
     const int late = schedule.SendNotification(At(2, "late"), "c");
     const int early = schedule.SendNotification(At(1, "early"), "c");
     EXPECT_TRUE(schedule.DueReminders(clock.UtcNow()).empty());
@@ -62,7 +66,8 @@ TEST_F(FileNotificationScheduleTest, AReminderIsDueOnceItsTimeHasComeAndUntilItI
     EXPECT_EQ(due[1].id, late);
     schedule.MarkShown(early);
     ASSERT_EQ(schedule.DueReminders(clock.UtcNow()).size(), 1u);
-    FileNotificationSchedule reread{File(), clock};
+    StoreFolder again{folder.Path(), clock};
+    FileNotificationSchedule reread{again, ReminderSchedule::FILE_NAME};
     EXPECT_EQ(reread.DueReminders(clock.UtcNow()).size(), 1u) << "the shown mark was not saved";
 }
 
@@ -95,7 +100,8 @@ TEST_F(FileNotificationScheduleTest, FaultyEntriesAreNamedAndDroppedAndTheRestIs
 
 TEST_F(FileNotificationScheduleTest, ABrokenFileIsKeptAsideAndTheScheduleStartsEmpty) {
     folder.Write(ReminderSchedule::FILE_NAME, "{\"reminders\": [");
-    FileNotificationSchedule schedule{File(), clock};
+    StoreFolder store{folder.Path(), clock};
+    FileNotificationSchedule schedule{store, ReminderSchedule::FILE_NAME};
     EXPECT_TRUE(schedule.Schedule().reminders.empty());
     schedule.SendNotification(At(1, "a"), "c");
     bool keptAside = false;

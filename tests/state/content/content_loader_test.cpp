@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "state/content/content_copy.h"
+#include "state/content/map_stops.h"
 
 namespace ruvi {
 namespace {
@@ -116,6 +117,26 @@ TEST(ShippedContent, FirstUpgradeIsAffordableWithinAMinute) {
     EXPECT_GE(cheapest, moneyPerMinute / 4) << "the first upgrade should take some fishing";
 }
 
+TEST(ShippedContent, EveryMapDrawsOneStopPerLevel) {
+    const ContentLoadResult loaded = LoadShipped();
+    ASSERT_NE(loaded.config, nullptr);
+    const GlobalConfig& config = *loaded.config;
+    ASSERT_EQ(config.mapStops.size(), config.maps.size());
+    for (size_t map = 0; map < config.maps.size(); ++map) {
+        const auto levels = std::count_if(config.levels.begin(), config.levels.end(),
+                                          [&](const LevelConfig& l) { return l.mapNumber == static_cast<int>(map); });
+        EXPECT_EQ(static_cast<long>(config.mapStops[map].size()), levels) << config.maps[map];
+    }
+}
+
+TEST(MapStops, AreTheStopCirclesOfThePictureInOrder) {
+    const char* svg = R"(<svg><circle cx="1" cy="2" r="30"/>
+        <circle class="stop" cx="300" cy="1600" r="30"/><circle r="4" cx="7.5" class="stop" cy="-2"/>
+        <circle class="stops" cx="9" cy="9"/></svg>)";
+    EXPECT_EQ(ReadMapStops(svg), (std::vector<MapStop>{{300, 1600}, {7.5f, -2}}));
+    EXPECT_TRUE(ReadMapStops("<svg/>").empty());
+}
+
 TEST(ShippedContent, DayItemsPointAtTheirItems) {
     const ContentLoadResult result = LoadShipped();
     ASSERT_NE(result.config, nullptr) << Describe(result.problems);
@@ -222,6 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"MapNumberOutOfRange", [](auto& c) { c.Set("levels.json", "/levels/11/mapNumber", 3); },
                    {"levels.json", "/levels/11/mapNumber",
                     "map number 3 is out of range: world.json has 3 maps (0..2) and 3 backgrounds (0..2)"}},
+        BrokenCase{"ALevelWithoutAStopOnItsMap",
+                   [](auto& c) {
+                       nlohmann::json levels = c.Read("levels.json");
+                       levels["levels"].push_back(levels["levels"][0]);
+                       c.Write("levels.json", levels);
+                   },
+                   {"world.json", "/maps/0",
+                    "map art \"map_1\" draws 4 stops (circle class=\"stop\") but 5 levels lie on map 0 in "
+                    "levels.json: a map needs one stop per level"}},
         BrokenCase{"DayItemOutOfRange", [](auto& c) { c.Set("days.json", "/days/1/item", 8); },
                    {"days.json", "/days/1/item", "item index 8 is out of range: items.json has 8 items (0..7)"}},
         BrokenCase{"ChestMinAboveMax", [](auto& c) { c.Set("chests.json", "/chests/1/min", 5); },

@@ -1,0 +1,79 @@
+#include "sim/sim_timeline.h"
+
+#include "state/fish_body.h"
+#include "state/player_state.h"
+
+namespace ruvi {
+
+SimTimeline::SimTimeline(PlayerState& state) : state_(state) {
+    state_.mainResourceObservers.Add(this);
+    state_.fishDamageObservers.Add(this);
+    state_.questObservers.Add(this);
+}
+
+SimTimeline::~SimTimeline() {
+    state_.mainResourceObservers.Remove(this);
+    state_.fishDamageObservers.Remove(this);
+    state_.questObservers.Remove(this);
+}
+
+void SimTimeline::NoteMinute() {
+    samples.push_back({now_, state_.mainResource, earnedThisMinute_, state_.pearlResource, state_.levelNumber, caught});
+    earnedThisMinute_ = 0;
+}
+
+void SimTimeline::NoteLevel(int level, int mapNumber) {
+    levelReached.try_emplace(level, now_);
+    mapReached.try_emplace(mapNumber, now_);
+}
+
+void SimTimeline::NoteUpgrade(int lineId) {
+    firstUpgrade.try_emplace(lineId, now_);
+    purchases.push_back(now_);
+}
+
+void SimTimeline::NoteMember(int memberId) {
+    firstMember.try_emplace(memberId, now_);
+}
+
+void SimTimeline::NoteAscent() {
+    ascents.push_back(now_);
+}
+
+void SimTimeline::NoteAscentWorthTaking() {
+    if (!firstAscentWorthTaking) firstAscentWorthTaking = now_;
+}
+
+void SimTimeline::NoteBossSpawned() {
+    ++bossTries_;
+}
+
+void SimTimeline::NoteShopVisit(bool affordable) {
+    if (!affordable) return;
+    if (now_ - lastAffordable_ > longestUnaffordable) {
+        longestUnaffordable = now_ - lastAffordable_;
+        longestUnaffordableFrom = lastAffordable_;
+    }
+    lastAffordable_ = now_;
+}
+
+void SimTimeline::OnMainResourceChange(double value) {
+    if (value <= 0) return;
+    earnedThisMinute_ += value;
+    earned += value;
+}
+
+void SimTimeline::OnFishDamage(double /*value*/, FishBody& fish) {
+    if (fish.lives > 0) return;
+    ++caught;
+    if (fish.fishConfig != nullptr && fish.fishConfig->isBoss) {
+        bossFights.push_back({now_, state_.levelNumber, bossTries_});
+        bossTries_ = 0;
+    }
+}
+
+void SimTimeline::OnQuestSolved() {
+    questSolved.push_back(now_);
+}
+
+}  // namespace ruvi

@@ -1,0 +1,290 @@
+#include "sim/simulator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scene/fisher.h"
+#include "sim/play_policy.h"
+
+namespace ruvi {
+
+namespace {
+
+constexpr float DT = static_cast<float>(Simulator::STEP);
+constexpr float MINUTE = 60;
+// The money box pays this much fishing time (the game setting's default).
+constexpr float MONEY_BOX_SECONDS = 500;
+
+StateServices Services(ISaveStore& save, IPreferenceStore& preferences, IRemoteSettings& settings,
+                       IRandomSource& random, IClock& clock) {
+    StateServices services;
+    services.saveStore = &save;
+    services.preferences = &preferences;
+    services.settings = &settings;
+    services.random = &random;
+    services.clock = &clock;
+    return services;
+}
+
+// The player's hand draws from its own stream, so a change of profile leaves the game's draws
+// in the same order where the play is the same.
+constexpr std::uint32_t HAND_SEED_OFFSET = 0x9e3779b9u;
+
+}  // namespace
+
+Simulator::Simulator(GlobalConfig& config, const PlayerProfile& profile, std::uint32_t seed)
+    : config_(config),
+      profile_(profile),
+      gameRandom_(seed),
+      handRandom_(seed + HAND_SEED_OFFSET),
+      state_(config, Services(saveStore_, preferences_, settings_, gameRandom_, clock_)),
+      timeline_(state_),
+      water_(state_, gameRandom_),
+      fisherTimer_(Fisher::FIRST_WAIT) {
+    if (profile_.tendsMeta) quests_.emplace(state_);
+    state_.RestoreState();
+    if (quests_) quests_->InitQuest();
+    NoteLevel();
+}
+
+void Simulator::RunUntil(double seconds, const std::function<void(double)>& progress) {
+    double nextReport = now_;
+    while (now_ < seconds - 1e-9) {
+        Step();
+        if (progress && now_ >= nextReport) {
+            progress(now_);
+            nextReport += MINUTE;
+        }
+    }
+    if (progress) progress(now_);
+}
+
+void Simulator::RunUntil(double seconds, const std::function<bool()>& done) {
+    while (now_ < seconds - 1e-9 && !done()) Step();
+}
+
+void Simulator::Step() {
+    ++steps_;
+    now_ = static_cast<double>(steps_) * STEP;  // counted, so long runs do not drift
+    clock_.Advance(std::chrono::microseconds(static_cast<long long>(STEP * 1e6)));
+    timeline_.SetTime(now_);
+    water_.Step(now_, DT);
+    Fish();
+    RunTimers();
+
+    if (state_.isLevelComplete) {
+        completeFor_ += DT;
+        if (PlayPolicy::ShouldTravel(state_, completeFor_)) {
+            completeFor_ = 0;
+            state_.NextLevel();
+            NoteLevel();
+        }
+    } else {
+        completeFor_ = 0;
+        if (PlayPolicy::ShouldRetryBoss(state_)) water_.RestartBossWave();
+    }
+    while (bossSpawnsSeen_ < water_.BossSpawns()) {
+        ++bossSpawnsSeen_;
+        timeline_.NoteBossSpawned();
+    }
+
+    shopTimer_ += DT;
+    if (shopTimer_ >= PlayPolicy::SHOPPING_INTERVAL) {
+        shopTimer_ = 0;
+        Shop();
+        if (profile_.tendsMeta) TendMeta();
+    }
+}
+
+void Simulator::Fish() {
+    SimFish* target = water_.Target(now_);
+    if (target == nullptr) {
+        swipeCredit_ = 0;  // the hand rests while nothing is in reach
+        return;
+    }
+    swipeCredit_ += profile_.swipesPerSecond * DT;
+    while (swipeCredit_ >= 1) {
+        swipeCredit_ -= 1;
+        target = water_.Target(now_);
+        if (target == nullptr) return;
+        if (handRandom_.Range(0.0f, 1.0f) >= profile_.landedShare) continue;
+        SimFish* other = handRandom_.Range(0.0f, 1.0f) < profile_.secondHitShare ? water_.Other(now_, target) : nullptr;
+        water_.Hit(*target);
+        if (other != nullptr) water_.Hit(*other);
+    }
+}
+
+void Simulator::RunTimers() {
+    for (const PlayerChestPtr& chest : state_.playerChests) {
+        if (chest->time > 0) chest->time = std::max(0.0f, chest->time - DT);
+    }
+    if (state_.netIncome > 0 && state_.netValue < state_.netMax) {
+        state_.netValue = std::min(state_.netMax, state_.netValue + state_.netIncome * DT);
+    }
+    expTimer_ += DT;
+    if (expTimer_ >= MINUTE) {
+        expTimer_ -= MINUTE;
+        state_.RewardExp(1);
+    }
+    minuteTimer_ += DT;
+    if (minuteTimer_ >= MINUTE - DT / 2) {
+        minuteTimer_ = 0;
+        timeline_.NoteMinute();
+    }
+    PullChest();
+    LandChests();
+}
+
+// The fisherman's timing and choice of chest, as on the boat.
+void Simulator::PullChest() {
+    if (state_.questsClaimed == Fisher::TUTORIAL_QUEST && !state_.tutorial.Tutorial5_Spawned) {
+        state_.tutorial.Tutorial5_Spawned = true;
+        fisherTimer_ = Fisher::FIRST_WAIT;
+    }
+    if (fisherTimer_ > 0 && state_.questsClaimed >= 1) fisherTimer_ -= DT;
+    if (fisherTimer_ > 0) return;
+    if (state_.questsClaimed == Fisher::TUTORIAL_QUEST &&
+        std::any_of(state_.playerChests.begin(), state_.playerChests.end(), [](const PlayerChestPtr& c) {
+            return c->chestConfig != nullptr && c->chestConfig->type == ChestType::Items;
+        })) {
+        fisherTimer_ = Fisher::FIRST_WAIT;
+        return;
+    }
+    fisherTimer_ =
+        gameRandom_.Range(Fisher::WAIT_MIN, Fisher::WAIT_MAX) * (1 + 0.5f * static_cast<float>(state_.GetChestCount()));
+    if (state_.GetChestCount() >= state_.services.settings->GetInt("max_chests", Fisher::DEFAULT_MAX_CHESTS)) return;
+    if (config_.chests.size() <= 3) return;
+    const ChestTemplate& chest = state_.questsClaimed < Fisher::TUTORIAL_QUEST    ? config_.chests[0]
+                                 : state_.questsClaimed == Fisher::TUTORIAL_QUEST ? config_.chests[3]
+                                                                                  : state_.GetRandomChest();
+    const ChestConfig& kind = chest.chestConfig;
+    if (kind.maxChests > 0 && state_.GetChestCount(kind.type) >= kind.maxChests) return;
+    hooked_.push_back({now_ + Fisher::ON_HOOK_TIME, &chest});
+}
+
+void Simulator::LandChests() {
+    while (!hooked_.empty() && hooked_.front().landsAt <= now_) {
+        const ChestConfig& config = hooked_.front().chest->chestConfig;
+        hooked_.erase(hooked_.begin());
+        auto chest = std::make_shared<PlayerChest>();
+        chest->chestConfig = &config;
+        chest->time = config.openTime;
+        const int count = gameRandom_.Range(config.min, config.max);
+        const bool randomItems = state_.questsClaimed > Fisher::TUTORIAL_QUEST;
+        for (int i = 0; i < count; ++i) chest->items.push_back(randomItems ? config_.GetRandomItem(gameRandom_) : 0);
+        state_.AddChest(chest, true);
+        state_.SaveChests();
+    }
+}
+
+void Simulator::Shop() {
+    timeline_.NoteShopVisit(PlayPolicy::CheapestUpgrade(state_) != nullptr);
+    while (const UpgradeConfig* line = PlayPolicy::CheapestUpgrade(state_)) {
+        state_.PurchaseUpgrade(*line);
+        timeline_.NoteUpgrade(line->id);
+    }
+}
+
+void Simulator::TendMeta() {
+    while (state_.questsClaimed < state_.questsSolved) state_.ClaimQuest(0);
+    AdvanceQuestsByHand();
+    OpenReadyChests();
+    if (PlayPolicy::ShouldEmptyFishnet(state_)) {
+        state_.RewardMainResource(state_.netPrice * state_.netValue);
+        state_.netValue = 0;
+    }
+    while (const TeamMemberConfig* member = PlayPolicy::CheapestMember(state_)) {
+        state_.PurchaseMember(*member);
+        timeline_.NoteMember(member->id);
+    }
+    while (const ItemConfig* item = PlayPolicy::ItemToLevelUp(state_)) {
+        state_.SpendPearlResource(state_.GetItemPrice(*item));
+        state_.UpgradeItem(*item);
+    }
+    for (auto [item, slot] = PlayPolicy::ItemToEquip(state_); item != nullptr;
+         std::tie(item, slot) = PlayPolicy::ItemToEquip(state_)) {
+        state_.EquipItem(item, slot);
+    }
+    const bool worth = PlayPolicy::IsAscentWorthTaking(state_, static_cast<float>(now_ - lastTravel_));
+    if (worth) {
+        timeline_.NoteAscentWorthTaking();
+        Ascend();
+    }
+}
+
+// The quests the player finishes by a tap elsewhere (rate, friends, the wheel), and the skip of
+// those nothing can advance.
+void Simulator::AdvanceQuestsByHand() {
+    const QuestConfig* quest = state_.GetQuest();
+    if (quest == nullptr) return;
+    switch (quest->questType) {
+        case QuestType::RATE:
+            state_.Rate();
+            break;
+        case QuestType::FACEBOOK:
+            state_.ConnectFacebook();
+            break;
+        case QuestType::SPIN:
+            state_.Spin();
+            break;
+        case QuestType::ROULETTE:
+        case QuestType::HOME:
+        case QuestType::BOOST:
+        case QuestType::MAP:
+            if (quest->canSkip && state_.questsClaimed == state_.questsSolved) {
+                ++state_.questsSolved;
+                ++state_.questsClaimed;
+                state_.questProgress = 0;
+                state_.SaveQuests();
+                state_.questObservers.Notify([](IQuestObserver& o) { o.OnQuestClaimed(); });
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Simulator::OpenReadyChests() {
+    const std::vector<PlayerChestPtr> held = state_.playerChests;
+    for (const PlayerChestPtr& chest : held) {
+        if (chest->time > 0 || chest->chestConfig == nullptr) continue;
+        const ChestConfig& config = *chest->chestConfig;
+        switch (config.type) {
+            case ChestType::Items:
+                state_.ClaimChest(chest);
+                state_.chestObservers.Notify([&](IChestObserver& o) { o.OnChestClaim(*chest); });
+                break;
+            case ChestType::Money:
+                state_.RemoveChest(chest);
+                state_.RewardMainResource(state_.GetRewardOfTime(MONEY_BOX_SECONDS) * config.value);
+                break;
+            case ChestType::Pearls:
+                state_.RemoveChest(chest);
+                state_.RewardPearlResource(gameRandom_.Range(config.min, config.max + 1));
+                break;
+            case ChestType::Nothing:
+                state_.RemoveChest(chest);
+                break;
+        }
+    }
+}
+
+// The home screen's ascent.
+void Simulator::Ascend() {
+    state_.levelNumber = 0;
+    state_.waveNumber = 0;
+    state_.waveProgress = 0;
+    state_.exp += state_.GetExpNext();
+    state_.expNext = 0;
+    state_.SaveState();
+    state_.StartLevel();
+    timeline_.NoteAscent();
+    lastTravel_ = now_;
+}
+
+void Simulator::NoteLevel() {
+    timeline_.NoteLevel(state_.levelNumber, state_.GetLevel().mapNumber);
+    lastTravel_ = now_;
+}
+
+}  // namespace ruvi
