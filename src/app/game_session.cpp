@@ -201,6 +201,7 @@ void GameSession::BuildScreens() {
                           backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance,
                           &backend_.Device(), soundSwitch_.get(), &social_});
     BuildCommonScreens(*screens_);
+    BuildConsentMenu(*screens_);
     BuildDesktopScreens(*screens_, *pause_, *soundSwitch_, ScreenshotFolder());
     BuildEventScreens(*screens_);
     BuildProgressScreens(*screens_);
@@ -216,7 +217,6 @@ void GameSession::BuildScreens() {
     social_.SetLoginSheet(&SocialLoginSheet::Create(scene));
     scene.CreateObject("Social", nullptr, [this](GameObject& o) { o.AddComponent<SocialServiceDriver>().service = &social_; });
     BuildSettingsScreens(*screens_);
-    BuildConsentMenu(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {

@@ -1,19 +1,17 @@
 #include "screens/session_fixture.h"
 
 #include <cmath>
-#include <filesystem>
 #include <cstdlib>
 
 #include "app/app_paths.h"
-#include "platform/services/manual_clock.h"
-#include "platform/stores/file_preference_store.h"
-#include "platform/stores/store_folder.h"
 #include "services/applovin_ad.h"
 #include "hud/game_menu.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/navigation_service.h"
+#include "platform/stores/preference_store.h"
 #include "screens/common/screen_context.h"
+#include "services/applovin_ad.h"
 
 namespace ruvi::test {
 
@@ -33,19 +31,11 @@ void SessionFixture::Start(const std::string& lang, std::uint32_t seed) {
     paths.contentDir = std::filesystem::path(RUVI_SOURCE_DIR) / "content";
     paths.assetsDir = std::filesystem::path(RUVI_SOURCE_DIR) / "assets";
     paths.dataDir = data.Path();
-    if (!firstRun) {
-        // Answered already, whatever else a test put in the preferences.
-        ManualClock clock;
-        StoreFolder folder(data.Path(), clock);
-        FilePreferenceStore prefs(folder);
-        if (!prefs.HasKey(ApplovinAd::CONSENT_KEY)) {
-            prefs.SetInt(ApplovinAd::CONSENT_KEY, 1);
-            prefs.Flush();
-        }
-    }
     session_ = std::make_unique<GameSession>(paths, lang, *backend_);
     if (!firstRun) {
         if (GameObject* tutorial = GetScene().Find("TutorialSystem")) GetScene().Destroy(*tutorial);
+        // Read when the ad service comes up in the first frame: the question is not asked.
+        session_->Screens().preferences.SetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_GIVEN);
     }
 }
 

@@ -46,7 +46,7 @@ protected:
     TempFolder data;
     // Whether a fresh save meets what only a first run shows: the guide's intro, the tutorial steps
     // at the quest milestones and the consent question. Off, so a screen's test meets only its
-    // screen (the consent is then answered yes in the save); the tutorial's own tests switch it on.
+    // screen (the consent then counts as given); the tutorial's own tests switch it on.
     bool firstRun = false;
     std::string lang_ = "en-US";
     std::uint32_t seed_ = 1;
