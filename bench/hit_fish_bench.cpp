@@ -40,8 +40,9 @@ struct BenchGame {
     BenchGame()
         : folder(MakeBenchFolder()),
           content(LoadContent(RUVI_SOURCE_DIR "/content", RUVI_SOURCE_DIR "/assets")),
-          saveStore(folder),
-          preferences(folder),
+          storeFolder(folder, SharedSystemClock()),
+          saveStore(storeFolder),
+          preferences(storeFolder),
           random(1) {
         if (!content.config) throw std::runtime_error("the content does not load");
         state = std::make_unique<PlayerState>(
@@ -62,6 +63,7 @@ struct BenchGame {
 
     fs::path folder;
     ContentLoadResult content;
+    StoreFolder storeFolder;
     FileSaveStore saveStore;
     FilePreferenceStore preferences;
     InMemoryRemoteSettings settings;

@@ -1,5 +1,7 @@
 #include "app/app_options.h"
 
+#include <spdlog/spdlog.h>
+
 #include <CLI/CLI.hpp>
 
 #include "localization/start_language.h"
@@ -19,6 +21,17 @@ void AddGlobalOptions(CLI::App& app, AppOptions& options) {
     app.add_option("--lang", options.lang, "language of the texts (default: from the system language)")
         ->check(CLI::IsMember(std::vector<std::string>{LANG_ENGLISH, LANG_RUSSIAN}))
         ->option_text("LANG");
+    auto* verbose = app.add_flag_callback(
+        "-v,--verbose", [&options] { options.logLevel = "debug"; },
+        "Show routine notices in the log too (the same as --log-level debug)");
+    app.add_option("--log-level", options.logLevel, "How much the log on stderr says (default: info)")
+        ->check(CLI::IsMember(std::vector<std::string>{"trace", "debug", "info", "warn", "error", "off"}))
+        ->option_text("LEVEL")
+        ->excludes(verbose);
+}
+
+void ApplyLogLevel(const AppOptions& options) {
+    spdlog::set_level(spdlog::level::from_str(options.logLevel));
 }
 
 }  // namespace ruvi

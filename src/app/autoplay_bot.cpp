@@ -4,7 +4,10 @@
 #include <limits>
 
 #include "app/bot/boss_retry_habit.h"
+#include "app/bot/money_box_habit.h"
+#include "app/bot/quest_claim_habit.h"
 #include "app/bot/travel_habit.h"
+#include "app/bot/tutorial_habit.h"
 #include "app/bot/upgrade_habit.h"
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
@@ -24,6 +27,9 @@ constexpr float SWIPE_HALF_LENGTH = 1.2f;
 
 AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
     // In the order they are asked each frame.
+    habits_.push_back(std::make_unique<TutorialHabit>());
+    habits_.push_back(std::make_unique<QuestClaimHabit>());
+    habits_.push_back(std::make_unique<MoneyBoxHabit>());
     habits_.push_back(std::make_unique<BossRetryHabit>());
     habits_.push_back(std::make_unique<TravelHabit>());
     habits_.push_back(std::make_unique<UpgradeHabit>());

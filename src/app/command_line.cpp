@@ -7,6 +7,7 @@
 
 #include "app/app_options.h"
 #include "app/play_command.h"
+#include "app/reminders_command.h"
 #include "app/save_command_line.h"
 #include "app/sim_command.h"
 #include "app/validate_command.h"
@@ -30,6 +31,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const std::vector<Command> commands{
         AddValidateCommand(app, context),
         AddSaveCommands(app, context),
+        AddRemindersCommand(app, context),
         AddSimCommand(app, context),
     };
 
@@ -39,6 +41,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     } catch (const CLI::ParseError& error) {
         return app.exit(error, out, err);
     }
+    ApplyLogLevel(options);
     for (const Command& command : commands) {
         if (command.app->parsed()) return command.run();
     }

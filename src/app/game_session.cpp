@@ -6,7 +6,10 @@
 #include <sstream>
 
 #include "hud/game_menu.h"
+#include "hud/tutorial_layout.h"
+#include "hud/hud_timers.h"
 #include "hud/wave_panel.h"
+#include "platform/core/device_facts.h"
 #include "platform/services/local_ad_settings.h"
 #include "platform/services/system_language.h"
 #include "platform/stores/data_folder.h"
@@ -16,8 +19,18 @@
 #include "scene/effect_spawner.h"
 #include "screens/common/common_screens.h"
 #include "screens/common/screens_canvas.h"
+#include "screens/desktop/desktop_screens.h"
+#include "screens/events/event_screens.h"
+#include "screens/progress/progress_screens.h"
+#include "screens/events/reward_screens.h"
+#include "screens/progress/chest_screens.h"
+#include "screens/progress/wheel_screens.h"
+#include "screens/settings/settings_screens.h"
 #include "services/ads_analytics_manager.h"
+#include "services/iap_manager.h"
 #include "services/local_ad_network_driver.h"
+#include "services/notification.h"
+#include "services/store_sheet.h"
 #include "services/video_overlay.h"
 #include "state/content/content_loader.h"
 
@@ -26,6 +39,15 @@ namespace ruvi {
 namespace fs = std::filesystem;
 
 namespace {
+
+// What the reminders say, one drawn per reminder.
+const std::vector<std::string> REMINDER_PHRASES{
+    "The fish are biting! Come back and cast your bubbles.",
+    "Your fishnet is full of money. Come and collect it!",
+    "A chest is waiting for you on the boat.",
+    "The boss of the deep is still out there. Will you catch it?",
+    "Your crew misses you, captain!",
+};
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string joined;
@@ -71,19 +93,27 @@ LocalRemoteSettings SettingsFor(const AppPaths& paths, const fs::path& dataFolde
 GameStartError::GameStartError(std::vector<std::string> problems)
     : std::runtime_error(JoinLines(problems)), problems_(std::move(problems)) {}
 
-GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend)
+GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend, IClock* clock)
     : config_(LoadValidContent(paths)),
       dataFolder_(UsableDataFolder(paths)),
-      saveStore_(dataFolder_),
-      preferences_(dataFolder_),
+      clock_(clock != nullptr ? *clock : systemClock_),
+      storeFolder_(dataFolder_, clock_),
+      saveStore_(storeFolder_),
+      preferences_(storeFolder_),
       settings_(SettingsFor(paths, dataFolder_)),
       backend_(backend),
       state_(std::make_unique<PlayerState>(
           *config_, StateServices{&saveStore_, &preferences_, &settings_, &backend.Random(), &clock_})),
+      keys_(LoadServiceKeys(dataFolder_ / ServiceKeys::FILE_NAME).keys),
       adNetwork_(LoadLocalAdSettings(dataFolder_ / LocalAdSettingsFile::FILE_NAME).settings, backend.Random(), clock_,
                  dataFolder_ / LocalAdNetwork::LOG_FILE_NAME),
-      analytics_(dataFolder_ / JsonLinesAnalytics::FILE_NAME, clock_),
-      videoAd_(adNetwork_),
+      eventAnalytics_(dataFolder_ / LocalEventAnalytics::FILE_NAME, clock_),
+      attribution_(dataFolder_ / LocalAttribution::FILE_NAME, clock_),
+      videoAd_(adNetwork_, preferences_, keys_.adSdkKey),
+      appmetrica_(eventAnalytics_),
+      appsFlyer_(attribution_, keys_.attributionDevKey, backend.Device().PackageId()),
+      reminders_(storeFolder_, ReminderSchedule::FILE_NAME),
+      store_(paths.contentDir, dataFolder_, clock_),
       engine_(std::make_unique<Engine>(backend)) {
     BuildScene(paths, lang);
 }
@@ -91,22 +121,43 @@ GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBacken
 GameSession::~GameSession() {
     // The scene's components unregister from the state and the facade while both still exist.
     engine_.reset();
+    store_.SetSheet(nullptr);
     FlushPreferencesIfDirty(preferences_);
 }
 
 void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     Scene& scene = engine_->GetScene();
-    // A level or wave change reaches the disk within the frame that made it.
-    scene.AddEndOfFrameHook([this] { FlushPreferencesIfDirty(preferences_); });
+    // A level or wave change reaches the disk within the frame that made it; saves that failed
+    // are tried again every few seconds.
+    scene.AddEndOfFrameHook([this] {
+        FlushPreferencesIfDirty(preferences_);
+        storeFolder_.RetryIfDue();
+    });
 
     pause_ = std::make_unique<ScenePause>(scene);
+    scene.SetService<ScenePause>(pause_.get());
     videoAd_.gamePause = pause_.get();
+    // The one music and sound switch (the settings screen finds it as a scene service); a calm
+    // loop plays from the start.
+    soundSwitch_ = std::make_unique<SoundSwitch>(preferences_, engine_->Sound());
+    scene.SetService<SoundSwitch>(soundSwitch_.get());
+    soundSwitch_->Apply();
+    engine_->Sound().PlayMusic();
     scene.CreateObject("AdsAnalytics", nullptr, [this](GameObject& o) {
-        o.AddComponent<LocalAdNetworkDriver>().network = &adNetwork_;
+        auto& driver = o.AddComponent<LocalAdNetworkDriver>();
+        driver.network = &adNetwork_;
+        driver.pause = pause_.get();
         auto& manager = o.AddComponent<AdsAnalyticsManager>();
         manager.ads = {&videoAd_};
-        manager.analytics = {&analytics_};
+        manager.analytics = {&appmetrica_, &appsFlyer_};
         manager.preferences = &preferences_;
+    });
+    scene.CreateObject("Notification", nullptr, [this](GameObject& o) {
+        auto& notification = o.AddComponent<Notification>();
+        notification.phrases = REMINDER_PHRASES;
+        notification.notifications = &reminders_;
+        notification.settings = &settings_;
+        notification.clock = &clock_;
     });
     fishing_ = BuildFishingScene(scene, *state_, *config_, assets_, backend_.Random());
     // The HUD comes last: it restores the state in its first frame, once every other observer is
@@ -116,9 +167,11 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
                                   HudStartup{ReadStringTable(paths.LocalizationFile()),
                                              paths.LocalizationFile().string(), ReadSystemLanguage(), lang});
     hud_ = hud;
+    BuildTimers(scene, *state_);
     // Pearls won on any screen fly to the pearl counter.
     fishing_.effects->pearlsTarget = &hud.menu->pearlResourceLabel->GetGameObject();
     BuildScreens();
+    BuildTutorial(scene, *state_);
     VideoOverlay::Create(scene, adNetwork_);
 }
 
@@ -130,6 +183,19 @@ void GameSession::BuildScreens() {
         new ScreenContext{scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(),
                           backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance});
     BuildCommonScreens(*screens_);
+    BuildDesktopScreens(*screens_, *pause_, *soundSwitch_, ScreenshotFolder());
+    BuildEventScreens(*screens_);
+    BuildProgressScreens(*screens_);
+    BuildRewardScreens(*screens_);
+    BuildChestScreens(*screens_);
+    BuildWheelScreens(*screens_);
+    store_.SetSheet(&StoreSheet::Create(scene));
+    scene.CreateObject("Store", nullptr, [this](GameObject& o) {
+        auto& iap = o.AddComponent<IAP_Manager>();
+        iap.store = &store_;
+        iap.playerState = state_.get();
+    });
+    BuildSettingsScreens(*screens_);
 }
 
 WavePanel* GameSession::Waves() const {

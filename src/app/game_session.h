@@ -9,17 +9,25 @@
 #include "app/app_paths.h"
 #include "hud/game_menu_layout.h"
 #include "platform/core/engine.h"
+#include "platform/services/file_notification_schedule.h"
 #include "platform/services/local_ad_network.h"
+#include "platform/services/local_attribution.h"
+#include "platform/services/local_event_analytics.h"
 #include "platform/services/local_remote_settings.h"
+#include "platform/services/service_keys.h"
+#include "platform/services/local_store.h"
 #include "platform/services/system_clock.h"
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
+#include "platform/stores/store_folder.h"
 #include "scene/fishing_assets.h"
 #include "scene/fishing_scene.h"
 #include "screens/common/screen_context.h"
-#include "services/json_lines_analytics.h"
-#include "services/local_video_ad.h"
+#include "services/applovin_ad.h"
+#include "services/appmetrica_analytics.h"
+#include "services/apps_flyer_analytics.h"
 #include "services/scene_pause.h"
+#include "services/sound_switch.h"
 #include "state/player_state.h"
 
 namespace ruvi {
@@ -43,8 +51,9 @@ private:
 // Members are declared so that the scene goes first and everything it points at outlives it.
 class GameSession {
 public:
-    // `lang` overrides the system language ("en-US" or "ru-RU"; empty: the system's).
-    GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend);
+    // `lang` overrides the system language ("en-US" or "ru-RU"; empty: the system's). `clock`
+    // (not owned) replaces the machine's UTC clock, for recorded and replayed games.
+    GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend, IClock* clock = nullptr);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
@@ -55,10 +64,17 @@ public:
     GlobalConfig& Config() { return *config_; }
     FishingAssets& Assets() { return assets_; }
     const FishingScene& Fishing() const { return fishing_; }
+    FileNotificationSchedule& Reminders() { return reminders_; }
     WavePanel* Waves() const;
     const Hud& GetHud() const { return hud_; }
     // What the screens are built with (the popup canvas, the state, the services).
     const ScreenContext& Screens() const { return *screens_; }
+    const SaveHealth& SavingHealth() const { return storeFolder_.Health(); }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    // F12 screenshots go here.
+    std::filesystem::path ScreenshotFolder() const { return dataFolder_ / "screenshots"; }
+    ScenePause& Pause() { return *pause_; }
+    SoundSwitch& Sounds() { return *soundSwitch_; }
 
 private:
     void BuildScene(const AppPaths& paths, const std::string& lang);
@@ -67,18 +83,27 @@ private:
 
     std::unique_ptr<GlobalConfig> config_;
     std::filesystem::path dataFolder_;
+    SystemClock systemClock_;
+    IClock& clock_;
+    StoreFolder storeFolder_;
     FileSaveStore saveStore_;
     FilePreferenceStore preferences_;
     LocalRemoteSettings settings_;
     IBackend& backend_;
-    SystemClock clock_;
     std::unique_ptr<PlayerState> state_;
     FishingAssets assets_;
+    ServiceKeys keys_;
     LocalAdNetwork adNetwork_;
-    JsonLinesAnalytics analytics_;
-    LocalVideoAd videoAd_;
+    LocalEventAnalytics eventAnalytics_;
+    LocalAttribution attribution_;
+    ApplovinAd videoAd_;
+    AppmetricaAnalytics appmetrica_;
+    AppsFlyerAnalytics appsFlyer_;
+    FileNotificationSchedule reminders_;
+    LocalStore store_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScenePause> pause_;
+    std::unique_ptr<SoundSwitch> soundSwitch_;
     FishingScene fishing_;
     Hud hud_;
     std::unique_ptr<ScreenContext> screens_;

@@ -1,17 +1,16 @@
 #include "app/play_command.h"
 
-#include <chrono>
-#include <memory>
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <spdlog/spdlog.h>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
-#include "app/autoplay_bot.h"
 #include "app/game_session.h"
-#include "app/run_stats.h"
-#include "app/run_summary.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/sdl/sdl_backend.h"
+#include "app/headless_play.h"
+#include "app/output_file_check.h"
+#include "app/window_play.h"
 
 namespace ruvi {
 
@@ -23,83 +22,77 @@ int ReportStartError(const GameStartError& error, std::ostream& err) {
     return 1;
 }
 
-RunStats& AddRunStats(GameSession& session) {
-    GameObject& object = session.GetScene().CreateObject("RunStats", nullptr, [&](GameObject& o) {
-        o.AddComponent<RunStats>().playerState = &session.State();
-    });
-    return *object.GetComponent<RunStats>();
+// A plain message for a number out of range, instead of the parser's bound in 300 digits.
+CLI::Validator SecondsCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            const bool number = !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
+            if (number && value > 0 && value <= MAX_HEADLESS_SECONDS) return "";
+            return fmt::format("'{}' is not a number of game seconds above 0 and at most {:.0f}", text,
+                               MAX_HEADLESS_SECONDS);
+        },
+        "SECONDS");
 }
 
-int PlayHeadless(const CommandContext& context, const PlayOptions& options) {
-    const AppPaths paths = context.Paths();
-    HeadlessOptions backendOptions;
-    backendOptions.artDirectory = (paths.assetsDir / "art").string();
-    backendOptions.packageId = RUVI_PACKAGE_ID;
-    backendOptions.seed = options.seed;
-    HeadlessBackend backend(backendOptions);
-    GameSession session(paths, context.options.lang, backend);
-    RunStats& stats = AddRunStats(session);
-    AutoplayBot bot(session);
-
-    const auto wallStart = std::chrono::steady_clock::now();
-    RunSummary summary;
-    Engine& engine = session.GetEngine();
-    while (summary.gameSeconds < options.seconds - 1e-6) {
-        if (options.autoplay) bot.BeforeFrame(backend.Pointer());
-        if (!engine.RunFrame()) break;
-        summary.gameSeconds += session.GetScene().Time().unscaledDeltaTime;
-        ++summary.frames;
-    }
-    summary.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-
-    if (!options.screenshot.empty() && !engine.SaveScreenshot(options.screenshot)) {
-        context.err << "ruvi: could not write the screenshot " << options.screenshot << "\n";
-        return 1;
-    }
-    const PlayerState& state = session.State();
-    summary.caughtByKind = stats.caughtByKind;
-    summary.money = state.mainResource;
-    summary.level = state.levelNumber;
-    summary.wave = state.waveNumber;
-    summary.bossesCaught = stats.bossesCaught;
-    summary.bossesEscaped = stats.bossesEscaped;
-    summary.Print(context.out);
-    return 0;
-}
-
-int PlayInWindow(const CommandContext& context) {
-    const AppPaths paths = context.Paths();
-    SdlBackendOptions backendOptions;
-    backendOptions.artDirectory = (paths.assetsDir / "art").string();
-    backendOptions.packageId = RUVI_PACKAGE_ID;
-    std::unique_ptr<SdlBackend> backend;
-    try {
-        backend = std::make_unique<SdlBackend>(backendOptions);
-    } catch (const std::runtime_error& error) {
-        context.err << "ruvi: no window could be opened: " << error.what()
-                    << "\nruvi: without a display, try: ruvi --headless --seconds 60 --autoplay --screenshot shot.png\n";
-        return 1;
-    }
-    GameSession session(paths, context.options.lang, *backend);
-    session.GetEngine().Run();
-    return 0;
+CLI::Validator SeedCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::uint32_t value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return "";
+            return fmt::format("'{}' is not a whole number from 0 to {}", text,
+                               std::numeric_limits<std::uint32_t>::max());
+        },
+        "SEED");
 }
 
 }  // namespace
 
 void AddPlayOptions(CLI::App& app, PlayOptions& options) {
-    app.add_flag("--headless", options.headless, "Play without a window (a fixed 60 Hz step)");
-    app.add_option("--seconds", options.seconds, "Game seconds to play headless")
-        ->check(CLI::PositiveNumber);
-    app.add_flag("--autoplay", options.autoplay, "Let the bot play the headless run");
-    app.add_option("--seed", options.seed, "Seed of the headless run's random draws");
-    app.add_option("--screenshot", options.screenshot, "Save a PNG of the last headless frame");
+    CLI::Option* headless = app.add_flag("--headless", options.headless, "Play without a window (a fixed 60 Hz step)");
+    CLI::Option* seconds = app.add_option("--seconds", options.seconds, "Game seconds to play headless (default 60)")
+                               ->check(SecondsCheck())
+                               ->each([&options](const std::string&) { options.secondsGiven = true; })
+                               ->needs(headless);
+    CLI::Option* autoplay =
+        app.add_flag("--autoplay", options.autoplay, "Let the bot play the headless run")->needs(headless);
+    CLI::Option* seed = app.add_option("--seed", options.seed, "Seed of the headless run's random draws")
+                            ->check(SeedCheck())
+                            ->needs(headless);
+    app.add_option("--screenshot", options.screenshot, "Save a PNG of the last headless frame")
+        ->option_text("FILE.png")
+        ->needs(headless);
+    CLI::Option* script =
+        app.add_option("--script", options.script, "Drive the headless run by a script (see the README)")
+            ->check(CLI::ExistingFile)
+            ->option_text("FILE")
+            ->needs(headless)
+            ->excludes(autoplay);
+    CLI::Option* replay = app.add_option("--replay", options.replay, "Play a recording back (headless or in a window)")
+                              ->check(CLI::ExistingFile)
+                              ->option_text("FILE")
+                              ->excludes(autoplay)
+                              ->excludes(script)
+                              ->excludes(seed)
+                              ->excludes(seconds);
+    // The bot also buys, travels and retries without any input, so its game would not replay.
+    app.add_option("--record", options.record, "Record every input event of the game, as JSON lines")
+        ->option_text("FILE")
+        ->excludes(autoplay)
+        ->excludes(replay);
 }
 
 int RunPlay(const CommandContext& context, const PlayOptions& options) {
     try {
-        return options.headless ? PlayHeadless(context, options) : PlayInWindow(context);
+        // A bad output path fails now, not after the whole run.
+        if (!options.screenshot.empty()) CheckOutputFile(options.screenshot, "--screenshot", ".png");
+        if (!options.record.empty()) CheckOutputFile(options.record, "--record", "");
+        return options.headless ? PlayHeadless(context, options) : PlayInWindow(context, options);
+    } catch (const OutputFileError& error) {
+        context.err << "ruvi: " << error.what() << "\n";
+        return 2;
     } catch (const GameStartError& error) {
         return ReportStartError(error, context.err);
     } catch (const std::exception& error) {

@@ -14,6 +14,7 @@ void RunSummary::Print(std::ostream& out) const {
     out << fmt::format("money: {:.2f}\n", money);
     out << fmt::format("level: {}, wave: {} (as shown; saved as level {}, wave {})\n", level + 1, wave + 1, level, wave);
     out << fmt::format("bosses caught: {}, escaped: {}\n", bossesCaught, bossesEscaped);
+    out << fmt::format("quests solved: {}, claimed: {}\n", questsSolved, questsClaimed);
     out << fmt::format("wall time: {:.2f} s ({:.1f} game seconds per second)\n", wallSeconds, Speed());
 }
 

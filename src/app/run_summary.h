@@ -18,6 +18,8 @@ struct RunSummary {
     int wave = 0;
     int bossesCaught = 0;
     int bossesEscaped = 0;
+    int questsSolved = 0;
+    int questsClaimed = 0;
 
     // Game seconds per wall second.
     double Speed() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }

@@ -11,13 +11,17 @@
 #include "platform/services/system_clock.h"
 #include "platform/services/utc_time.h"
 #include "platform/stores/atomic_file_writer.h"
+#include "platform/stores/checked_json_parse.h"
+#include "platform/stores/commit_journal.h"
 #include "platform/stores/data_folder.h"
 #include "platform/stores/in_memory_preference_store.h"
 #include "platform/stores/in_memory_save_store.h"
 #include "platform/stores/json_object_file.h"
 #include "platform/stores/read_file_bytes.h"
+#include "platform/stores/store_folder.h"
 #include "state/player_state.h"
 #include "state/save_json.h"
+#include "state/save_limits.h"
 
 namespace ruvi {
 
@@ -42,12 +46,22 @@ struct SaveFolder {
     std::vector<SaveProblem> broken;    // files that are not a JSON object
 };
 
+// The files as the next start of the game sees them: a commit a crash interrupted is completed
+// in memory, as the game completes it on disk.
 SaveFolder ReadSaveFolder(const fs::path& folder) {
     if (!fs::is_directory(folder)) {
         throw SaveCommandError(fmt::format("there is no save folder at '{}'", folder.string()));
     }
     SaveFolder save;
+    const CommitJournal journal = ReadCommitJournal(RealFileSystem(), folder);
+    if (journal.state == CommitJournal::State::BROKEN) {
+        save.broken.push_back({COMMIT_JOURNAL_FILE, "", "unreadable: " + journal.problem});
+    }
     for (const std::string& name : SaveFileNames()) {
+        if (const auto change = journal.changes.find(name); change != journal.changes.end()) {
+            if (change->second) save.files.emplace(name, *change->second);
+            continue;
+        }
         JsonObjectFile file = ReadJsonObjectFile(folder / name);
         if (file.state == JsonObjectFile::State::LOADED) {
             save.files.emplace(name, std::move(file.object));
@@ -128,15 +142,21 @@ fs::path MakeBackupFolder(const fs::path& dataFolder, const IClock& clock) {
 
 // The files of an export, checked whole; throws with every problem found.
 std::map<std::string, json> ReadExport(const fs::path& file) {
-    const std::string source = file.filename().string();
-    const auto bytes = ReadFileBytes(file);
-    if (!bytes) throw SaveCommandError(fmt::format("there is no file '{}'", file.string()));
-    json document;
+    const std::string source = ToValidUtf8(file.filename().string());
+    std::optional<std::string> bytes;
     try {
-        document = json::parse(*bytes);
-    } catch (const json::parse_error& e) {
-        throw SaveCommandError(std::vector<SaveProblem>{{source, "", "not JSON: " + JsonProblemText(e)}});
+        bytes = ReadFileBytes(file, save_limits::MAX_IMPORT_BYTES);
+    } catch (const FileTooLargeError&) {
+        throw SaveCommandError(std::vector<SaveProblem>{
+            {source, "", fmt::format("larger than {} bytes, far more than any save; refused unread",
+                                     save_limits::MAX_IMPORT_BYTES)}});
     }
+    if (!bytes) throw SaveCommandError(fmt::format("there is no file '{}'", file.string()));
+    JsonParseResult parsed = ParseJsonChecked(*bytes);
+    if (!parsed.value) {
+        throw SaveCommandError(std::vector<SaveProblem>{{source, "", "not JSON: " + parsed.message}});
+    }
+    json document = std::move(*parsed.value);
     std::vector<SaveProblem> problems;
     if (!document.is_object()) {
         throw SaveCommandError(std::vector<SaveProblem>{{source, "", "expected a JSON object"}});
@@ -204,7 +224,8 @@ void ShowSave(const fs::path& dataFolder, GlobalConfig& config, IRemoteSettings&
     ordered_json listed = ordered_json::array();
     for (const SaveProblem& p : problems) listed.push_back(p.ToString());
     shown["problems"] = listed;
-    out << shown.dump(2) << "\n";
+    // Whatever the files hold, the output is valid JSON.
+    out << shown.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
 }
 
 void ExportSave(const fs::path& dataFolder, const fs::path& file, const IClock& clock,
@@ -226,22 +247,43 @@ void ExportSave(const fs::path& dataFolder, const fs::path& file, const IClock& 
                        dataFolder.string(), file.string());
 }
 
-void ImportSave(const fs::path& dataFolder, const fs::path& file, const IClock& clock,
-                std::ostream& out) {
-    const std::map<std::string, json> files = ReadExport(file);
+void ImportSave(const fs::path& dataFolder, const fs::path& file, const IClock& clock, std::ostream& out,
+                IFileSystem& files) {
+    const std::map<std::string, json> imported = ReadExport(file);
     PrepareDataFolder(dataFolder);
+    // Opening the folder first completes any commit a crash interrupted, so the backup holds the
+    // save as the game would have started from it.
+    StoreFolder save(dataFolder, clock, files);
     const fs::path backup = MakeBackupFolder(dataFolder, clock);
     for (const std::string& name : SaveFileNames()) {
-        if (const auto bytes = ReadFileBytes(dataFolder / name)) WriteFileAtomically(backup / name, *bytes);
+        if (const auto bytes = ReadFileBytes(files, dataFolder / name)) {
+            WriteFileAtomically(files, backup / name, *bytes);
+        }
     }
-    for (const auto& [name, object] : files) {
-        WriteFileAtomically(dataFolder / name, object.dump(2) + "\n");
-    }
+    save.BeginCommit();
     for (const std::string& name : SaveFileNames()) {
-        if (!files.contains(name)) fs::remove(dataFolder / name);
+        if (const auto found = imported.find(name); found != imported.end()) {
+            save.Write(name, found->second);
+        } else {
+            save.Remove(name);
+        }
+    }
+    save.EndCommit();
+    if (!save.Health().saving) {
+        const bool journaled = save.UnsavedFilesAreJournaled();
+        save.DiscardUnsaved();  // what is reported here must not change on the way out
+        if (!journaled) {
+            throw SaveCommandError(fmt::format("the import could not be written ({}); the previous save is "
+                                               "unchanged, and also kept in '{}'",
+                                               save.Health().problem, backup.string()));
+        }
+        throw std::runtime_error(fmt::format(
+            "the import is recorded in '{}' but not all files could be put in place ({}); the game, or the next "
+            "save command, finishes it when it starts; the previous save is kept in '{}'",
+            (dataFolder / COMMIT_JOURNAL_FILE).string(), save.Health().problem, backup.string()));
     }
     out << fmt::format("imported {} save files into '{}'; the previous save is kept in '{}'\n",
-                       files.size(), dataFolder.string(), backup.string());
+                       imported.size(), dataFolder.string(), backup.string());
 }
 
 }  // namespace ruvi

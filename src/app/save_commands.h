@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/save_file_checks.h"
+#include "platform/stores/file_system.h"
 
 namespace ruvi {
 
@@ -37,12 +38,13 @@ void ShowSave(const std::filesystem::path& dataFolder, GlobalConfig& config,
 void ExportSave(const std::filesystem::path& dataFolder, const std::filesystem::path& file,
                 const IClock& clock, std::ostream& out);
 
-// `ruvi save import FILE`: checks the whole export first (known files only, each value of the
-// type the game reads), keeps the current save in dataFolder/backup-<UTC stamp>/, then writes
-// each file atomically; save files absent from the export are removed, so the save becomes
-// exactly the export. A file that fails a check changes nothing (SaveCommandError lists every
-// problem). The game must not be running meanwhile.
+// `ruvi save import FILE`: checks the whole export first (at most a few megabytes; known files
+// only, each value of the type and within the range the game takes), keeps the current save in
+// dataFolder/backup-<UTC stamp>/, then replaces every file in one commit: save files absent from
+// the export are removed, so the save becomes exactly the export, and a crash or failed write
+// leaves the whole old save or the whole new one. A file that fails a check changes nothing
+// (SaveCommandError lists every problem). The game must not be running meanwhile.
 void ImportSave(const std::filesystem::path& dataFolder, const std::filesystem::path& file,
-                const IClock& clock, std::ostream& out);
+                const IClock& clock, std::ostream& out, IFileSystem& files = RealFileSystem());
 
 }  // namespace ruvi

@@ -4,15 +4,21 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <functional>
 #include <map>
 #include <optional>
 #include <regex>
 
 #include "platform/services/utc_time.h"
+#include "platform/stores/checked_json_parse.h"
+#include "platform/stores/in_memory_preference_store.h"
 #include "platform/stores/json_numbers.h"
+#include "state/player_state.h"
 #include "state/save_json.h"
 #include "state/save_keys.h"
+#include "state/save_limits.h"
 
 namespace ruvi {
 
@@ -30,9 +36,28 @@ std::optional<std::string> IsInt(const nlohmann::json& v) {
     return Expected("an integer in int range", v);
 }
 
-std::optional<std::string> IsNumber(const nlohmann::json& v) {
-    if (JsonNumberAsDouble(v)) return std::nullopt;
-    return Expected("a number", v);
+std::optional<std::string> IntWithin(const nlohmann::json& v, long long min, long long max) {
+    if (auto rule = IsInt(v)) return rule;
+    const int n = v.get<int>();
+    if (n < min || n > max) return fmt::format("must be from {} to {}, found {}", min, max, n);
+    return std::nullopt;
+}
+
+std::optional<std::string> IsCount(const nlohmann::json& v) {
+    return IntWithin(v, 0, std::numeric_limits<int>::max());
+}
+
+Check IntFrom(long long min, long long max) {
+    return [min, max](const nlohmann::json& v) { return IntWithin(v, min, max); };
+}
+
+std::optional<std::string> IsQuestProgress(const nlohmann::json& v) {
+    const auto n = JsonNumberAsDouble(v);
+    if (!n) return Expected("a number", v);
+    if (!(*n >= 0 && *n <= save_limits::MAX_QUEST_PROGRESS)) {
+        return fmt::format("must be from 0 to {:g}, found {}", save_limits::MAX_QUEST_PROGRESS, v.dump());
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> IsBool(const nlohmann::json& v) {
@@ -40,40 +65,112 @@ std::optional<std::string> IsBool(const nlohmann::json& v) {
     return Expected("true or false", v);
 }
 
-std::optional<std::string> IsStringList(const nlohmann::json& v) {
-    if (!v.is_array()) return Expected("an array of strings", v);
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_string()) return fmt::format("[{}]: {}", i, *Expected("a string", v[i]));
+std::optional<std::string> NotLonger(std::size_t entries, const char* what) {
+    if (entries <= save_limits::MAX_LIST_ENTRIES) return std::nullopt;
+    return fmt::format("holds {} {}, more than {}", entries, what, save_limits::MAX_LIST_ENTRIES);
+}
+
+std::optional<std::string> IsName(const std::string& text) {
+    if (text.size() <= save_limits::MAX_NAME_BYTES) return std::nullopt;
+    return fmt::format("a text of {} bytes is longer than {}", text.size(), save_limits::MAX_NAME_BYTES);
+}
+
+// The record reads of the game itself, entry by entry: whatever they would leave out, the import
+// refuses; then `within` checks the ranges of what was read.
+template <typename T>
+Check Reads(std::optional<std::string> (*within)(const T&) = nullptr) {
+    return [within](const nlohmann::json& v) -> std::optional<std::string> {
+        T read;
+        try {
+            read = v.get<T>();
+        } catch (const nlohmann::json::exception& e) {
+            return JsonProblemText(e);
+        }
+        if constexpr (requires { read.dropped; }) {
+            if (!read.dropped.empty()) return read.dropped.front();
+        }
+        return within != nullptr ? within(read) : std::nullopt;
+    };
+}
+
+std::optional<std::string> LevelsWithin(const SavedLevels& levels) {
+    if (auto rule = NotLonger(levels.entries.size(), "entries")) return rule;
+    for (std::size_t i = 0; i < levels.entries.size(); ++i) {
+        const int level = levels.entries[i].level;
+        if (level < 0 || level > save_limits::MAX_BOUGHT_LEVEL) {
+            return fmt::format("[{}].level: must be from 0 to {}, found {}", i, save_limits::MAX_BOUGHT_LEVEL, level);
+        }
     }
     return std::nullopt;
 }
 
-// The record reads of the game itself: whatever they refuse, the import refuses.
-template <typename T>
-std::optional<std::string> Reads(const nlohmann::json& v) {
-    try {
-        (void)v.get<T>();
-        return std::nullopt;
-    } catch (const nlohmann::json::exception& e) {
-        return JsonProblemText(e);
+std::optional<std::string> ItemsWithin(const SavedItems& items) {
+    if (auto rule = NotLonger(items.entries.size(), "entries")) return rule;
+    for (std::size_t i = 0; i < items.entries.size(); ++i) {
+        const ItemState& state = items.entries[i].state;
+        if (state.level < 0 || state.level > PlayerState::MAX_ITEM_LEVEL) {
+            return fmt::format("[{}].level: must be from 0 to {}, found {}", i, PlayerState::MAX_ITEM_LEVEL,
+                               state.level);
+        }
+        if (state.count < 0) return fmt::format("[{}].count: must not be negative, found {}", i, state.count);
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> SlotsWithin(const SavedIds& slots) {
+    if (slots.ids.size() > save_limits::MAX_SLOTS) {
+        return fmt::format("holds {} slots, more than {}", slots.ids.size(), save_limits::MAX_SLOTS);
+    }
+    for (std::size_t i = 0; i < slots.ids.size(); ++i) {
+        if (slots.ids[i] < -1) return fmt::format("[{}]: must be an item id or -1, found {}", i, slots.ids[i]);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ChestsWithin(const SavedChests& chests) {
+    if (auto rule = NotLonger(chests.chests.size(), "chests")) return rule;
+    for (std::size_t i = 0; i < chests.chests.size(); ++i) {
+        const PlayerChestSaveData& chest = chests.chests[i];
+        if (!(chest.time >= 0 && chest.time <= save_limits::MAX_CHEST_SECONDS)) {
+            return fmt::format("[{}].time: must be from 0 to {:g} seconds, found {}", i,
+                               save_limits::MAX_CHEST_SECONDS, chest.time);
+        }
+        if (auto rule = NotLonger(chest.itemsIds.size(), "items")) return fmt::format("[{}].itemsIds: {}", i, *rule);
+        for (std::size_t k = 0; k < chest.itemsIds.size(); ++k) {
+            if (chest.itemsIds[k] < 0) {
+                return fmt::format("[{}].itemsIds[{}]: must not be negative, found {}", i, k, chest.itemsIds[k]);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FriendsWithin(const SavedNames& friends) {
+    if (auto rule = NotLonger(friends.names.size(), "names")) return rule;
+    for (std::size_t i = 0; i < friends.names.size(); ++i) {
+        if (auto rule = IsName(friends.names[i])) return fmt::format("[{}]: {}", i, *rule);
+    }
+    return std::nullopt;
 }
 
 const std::map<std::string, std::map<std::string, Check>>& SaveStoreKeys() {
     static const std::map<std::string, std::map<std::string, Check>> KEYS = {
-        {PEARL_FILE, {{PEARL_RESOURCE, IsInt}}},
-        {QUESTS_FILE, {{QUESTS_SOLVED, IsInt}, {QUESTS_CLAIMED, IsInt}, {QUEST_PROGRESS, IsNumber}}},
-        {EXP_FILE, {{EXP, IsInt}, {EXP_NEXT, IsInt}}},
-        {ROULETTE_FILE, {{FREE_SPINS, IsInt}, {JACKPOT, IsInt}}},
+        {PEARL_FILE, {{PEARL_RESOURCE, IsCount}}},
+        {QUESTS_FILE, {{QUESTS_SOLVED, IsCount}, {QUESTS_CLAIMED, IsCount}, {QUEST_PROGRESS, IsQuestProgress}}},
+        {EXP_FILE, {{EXP, IsCount}, {EXP_NEXT, IsCount}}},
+        {ROULETTE_FILE, {{FREE_SPINS, IsCount}, {JACKPOT, IsCount}}},
         {RATE_FILE, {{IS_RATE, IsBool}}},
-        {FACEBOOK_FILE, {{IS_FACEBOOK_CONNECTED, IsBool}, {FACEBOOK_FRIENDS, IsStringList}}},
-        {UPGRADES_FILE, {{UPGRADES, Reads<SavedLevels>}}},
-        {MEMBERS_FILE, {{MEMBERS, Reads<SavedLevels>}}},
-        {ITEMS_FILE, {{ITEMS, Reads<SavedItems>}, {SLOTS, Reads<SavedIds>}}},
+        {FACEBOOK_FILE, {{IS_FACEBOOK_CONNECTED, IsBool}, {FACEBOOK_FRIENDS, Reads<SavedNames>(FriendsWithin)}}},
+        {UPGRADES_FILE, {{UPGRADES, Reads<SavedLevels>(LevelsWithin)}}},
+        {MEMBERS_FILE, {{MEMBERS, Reads<SavedLevels>(LevelsWithin)}}},
+        {ITEMS_FILE, {{ITEMS, Reads<SavedItems>(ItemsWithin)}, {SLOTS, Reads<SavedIds>(SlotsWithin)}}},
         {DAILY_FILE,
-         {{DAILY_DAYS, IsInt}, {DAY_CHECK_TIME, Reads<UtcTime>}, {DAY, IsInt}, {DAILY_REWARD, IsBool}}},
-        {CHESTS_FILE, {{CHESTS, Reads<SavedChests>}}},
-        {TUTORIAL_FILE, {{TUTORIALS, Reads<TutorialState>}}},
+         {{DAILY_DAYS, IsCount},
+          {DAY_CHECK_TIME, Reads<UtcTime>()},
+          {DAY, IsCount},
+          {DAILY_REWARD, IsBool}}},
+        {CHESTS_FILE, {{CHESTS, Reads<SavedChests>(ChestsWithin)}}},
+        {TUTORIAL_FILE, {{TUTORIALS, Reads<TutorialState>()}}},
     };
     return KEYS;
 }
@@ -91,6 +188,8 @@ std::optional<Check> PreferenceCheck(const std::string& key) {
             return Expected("a float (written with a decimal point)", v);
         });
     }
+    if (key == LEVEL || key == BEST_LEVEL) return IntFrom(0, save_limits::MAX_LEVEL_NUMBER);
+    if (key == WAVE) return Check(IsCount);
     if (std::find(std::begin(INT_KEYS), std::end(INT_KEYS), key) != std::end(INT_KEYS) ||
         std::regex_match(key, FISH_FLAG)) {
         return Check(IsInt);
@@ -99,10 +198,28 @@ std::optional<Check> PreferenceCheck(const std::string& key) {
 }
 
 std::optional<std::string> IsPreferenceValue(const nlohmann::json& v) {
-    if (JsonIntegerAs<int>(v) || JsonNumberAsFloat(v, FloatSource::FLOAT_ONLY) || v.is_string()) {
-        return std::nullopt;
-    }
+    if (v.is_string()) return IsName(v.get<std::string>());
+    if (JsonIntegerAs<int>(v) || JsonNumberAsFloat(v, FloatSource::FLOAT_ONLY)) return std::nullopt;
     return Expected("an int, a float or a string", v);
+}
+
+// The two money halves together must spell an amount: finite and not negative.
+std::optional<SaveProblem> CheckMoney(const nlohmann::json& prefs) {
+    const auto low = prefs.find(PlayerState::MAIN_RESOURCE_LOW_NAME);
+    const auto high = prefs.find(PlayerState::MAIN_RESOURCE_HI_NAME);
+    if (low == prefs.end() && high == prefs.end()) return std::nullopt;
+    InMemoryPreferenceStore halves;
+    for (const auto& half : {low, high}) {
+        if (half == prefs.end()) continue;
+        const auto n = JsonIntegerAs<int>(*half);
+        if (!n) return std::nullopt;  // the key's own check names the type
+        halves.SetInt(half.key(), *n);
+    }
+    const double money = PlayerState::LoadDouble(halves, PlayerState::MAIN_RESOURCE_LOW_NAME,
+                                                 PlayerState::MAIN_RESOURCE_HI_NAME);
+    if (std::isfinite(money) && money >= 0) return std::nullopt;
+    return SaveProblem{PREFERENCES_FILE, PlayerState::MAIN_RESOURCE_HI_NAME,
+                       fmt::format("the money halves spell {}, not an amount of 0 or more", money)};
 }
 
 }  // namespace
@@ -148,11 +265,16 @@ std::vector<SaveProblem> CheckSaveFile(const std::string& name, const nlohmann::
             const auto& keys = SaveStoreKeys().at(name);
             if (const auto found = keys.find(key); found != keys.end()) check = found->second;
         }
-        if (!check) {
+        if (key.size() > save_limits::MAX_NAME_BYTES) {
+            problems.push_back({name, ToValidUtf8(key.substr(0, 40)) + "…", *IsName(key)});
+        } else if (!check) {
             problems.push_back({name, key, "not a key of this file"});
         } else if (auto rule = (*check)(value)) {
             problems.push_back({name, key, *rule});
         }
+    }
+    if (preferences) {
+        if (auto money = CheckMoney(object)) problems.push_back(*money);
     }
     return problems;
 }

@@ -20,7 +20,7 @@ void ShadowText::Draw(const UiDrawContext& context) {
         c.a *= run->color.a;
         for (int i = 0; i < copies; ++i) {
             context.list.Add(DrawText{run->utf8, run->topLeft + offset + spread[static_cast<size_t>(i)],
-                                      run->pixelSize, c});
+                                      run->pixelSize, c, run->degrees});
         }
     }
     for (const DrawCommand& command : own.Commands()) context.list.Add(command);

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/stores/checked_json_parse.h"
+
 namespace ruvi {
 
 namespace {
@@ -20,14 +22,6 @@ std::string LineColumn(std::string_view text, size_t offset) {
     const size_t lastBreak = before.rfind('\n');
     const size_t column = lastBreak == std::string_view::npos ? offset + 1 : offset - lastBreak;
     return fmt::format("{}:{}", line, column);
-}
-
-// The reader's explanation without its own prefix and position ("syntax error while parsing ...").
-std::string ParseReason(const json::parse_error& error) {
-    const std::string what = error.what();
-    const size_t column = what.find("column ");
-    const size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
 const char* TypeName(const json& value) { return value.type_name(); }
@@ -131,16 +125,16 @@ private:
 
 LocalizationResource LocalizationResource::Parse(std::string_view jsonText, const std::string& fileName) {
     LocalizationResource resource;
-    json root;
-    try {
-        root = json::parse(jsonText.begin(), jsonText.end());
-    } catch (const json::parse_error& error) {
-        // The reader counts the offending byte from 1; 0 means it stopped before reading any.
-        const size_t offset = error.byte == 0 ? 0 : error.byte - 1;
+    JsonParseResult parsed = ParseJsonChecked(jsonText);
+    if (!parsed.value) {
+        // The reader counts the offending byte from 1; 0 means it stopped before reading any, or
+        // the problem has no place (a number beyond a double).
+        const size_t offset = parsed.byte == 0 ? 0 : parsed.byte - 1;
         resource.problems.push_back({fileName, LineColumn(jsonText, offset),
-                                     fmt::format("malformed JSON at byte {}: {}", error.byte, ParseReason(error))});
+                                     fmt::format("malformed JSON at byte {}: {}", parsed.byte, parsed.reason)});
         return resource;
     }
+    const json root = std::move(*parsed.value);
     Reader(fileName, resource).ReadRoot(root);
     return resource;
 }

@@ -14,7 +14,22 @@ void AdsAnalyticsManager::Awake() {
     }
     instance = this;
     for (BaseAd* ad : ads) ad->Init();
+    if (AnalyticsEnabled()) StartAnalytics();
+}
+
+void AdsAnalyticsManager::StartAnalytics() {
+    analyticsStarted_ = true;
     for (IAnalytics* service : analytics) service->Init();
+}
+
+bool AdsAnalyticsManager::AnalyticsEnabled() const {
+    return preferences == nullptr || preferences->GetInt(ANALYTICS_KEY, 1) != 0;
+}
+
+void AdsAnalyticsManager::SetAnalyticsEnabled(bool enabled) {
+    assert(preferences && "the facade needs the preference store to keep the analytics choice");
+    preferences->SetInt(ANALYTICS_KEY, enabled ? 1 : 0);
+    if (enabled && !analyticsStarted_) StartAnalytics();
 }
 
 void AdsAnalyticsManager::OnDestroy() {
@@ -33,6 +48,7 @@ void AdsAnalyticsManager::ShowRewarded(RewardedVideoCallback callback, const std
             break;
         }
     }
+    if (!AnalyticsEnabled()) return;
     for (IAnalytics* service : analytics) service->ShowRewarded(placement);
 }
 
@@ -90,26 +106,32 @@ void AdsAnalyticsManager::HideBanner() {
 
 void AdsAnalyticsManager::SetGDRP(bool value) {
     for (BaseAd* ad : ads) ad->SetGDRP(value);
+    if (!AnalyticsEnabled()) return;
     for (IAnalytics* service : analytics) service->SetGDRP(value);
 }
 
 void AdsAnalyticsManager::Purchase(const std::string& productId, const std::string& currency, float price) {
+    if (!AnalyticsEnabled()) return;
     for (IAnalytics* service : analytics) service->Purchase(productId, currency, price);
 }
 
 void AdsAnalyticsManager::TutorialShown(int id) {
+    if (!AnalyticsEnabled()) return;
     for (IAnalytics* service : analytics) service->TutorialShown(id);
 }
 
 void AdsAnalyticsManager::QuestComplete(int id) {
+    if (!AnalyticsEnabled()) return;
     for (IAnalytics* service : analytics) service->QuestComplete(id);
 }
 
 void AdsAnalyticsManager::Level(int wave, int level) {
+    if (!AnalyticsEnabled()) return;
     for (IAnalytics* service : analytics) service->Level(wave, level);
 }
 
 void AdsAnalyticsManager::Rate(int stars) {
+    if (!AnalyticsEnabled()) return;
     for (IAnalytics* service : analytics) service->Rate(stars);
 }
 

@@ -18,7 +18,9 @@ class IPreferenceStore;
 // The one way the game reaches ads and analytics: rewarded videos come from the first ad network
 // with one ready, and every milestone goes to every analytics service in order. The first facade
 // created publishes itself in `instance` and initialises the adapters; a later one removes its
-// own object. The adapters and the preference store are not owned and must outlive it.
+// own object. The preference "analytics" at 0 turns analytics off entirely: no adapter is
+// started or told anything until it is turned on again. The adapters and the preference store
+// are not owned and must outlive it.
 class AdsAnalyticsManager : public Component {
 public:
     using RewardedVideoCallback = ruvi::RewardedVideoCallback;
@@ -26,6 +28,8 @@ public:
     // Preference read by ShowInterstitial: no interstitials once it reads 20.
     static constexpr const char* RATE_COUNT_KEY = "rate_count";
     static constexpr int NO_INTERSTITIAL_RATE_COUNT = 20;
+    // Preference of the player: 1 (the default) sends analytics, 0 sends nothing.
+    static constexpr const char* ANALYTICS_KEY = "analytics";
 
     static inline AdsAnalyticsManager* instance = nullptr;
     // Told by the ad adapters of ready and reloading rewarded videos.
@@ -50,6 +54,10 @@ public:
     void ShowBanner();
     void HideBanner();
     void SetGDRP(bool value);
+    // Analytics on unless the preference says 0 (on when there is no preference store).
+    bool AnalyticsEnabled() const;
+    // Saves the choice; turning analytics on starts the adapters not started yet.
+    void SetAnalyticsEnabled(bool enabled);
 
     void Purchase(const std::string& productId, const std::string& currency, float price);
     void TutorialShown(int id);
@@ -60,6 +68,11 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void StartAnalytics();
+
+    bool analyticsStarted_ = false;
 };
 
 }  // namespace ruvi

@@ -15,7 +15,9 @@ const std::string& BaseAd::GetRewardedUnit() const {
     return runsOnAndroid ? rewardedAndroidAdUnitId : rewardedIosAdUnitId;
 }
 
-const std::string& BaseAd::GetBannerUnit() const { return runsOnAndroid ? bannerAndroidAdUnitId : bannerIosAdUnitId; }
+const std::string& BaseAd::GetBannerUnit() const {
+    return runsOnAndroid ? bannerAndroidAdUnitId : bannerIosAdUnitId;
+}
 
 void BaseAd::ApplyReward(bool result) {
     if (!rewardedVideoCallback) return;

@@ -4,10 +4,18 @@
 
 namespace ruvi {
 
-void ScenePause::Pause() { scene_.Pause(); }
+void ScenePause::Hold(PauseReason reason) {
+    reasons_.insert(reason);
+    scene_.Pause();
+}
 
-void ScenePause::Resume() { scene_.Resume(); }
+void ScenePause::Lift(PauseReason reason) {
+    if (reasons_.erase(reason) == 0 || !reasons_.empty()) return;
+    scene_.Resume();
+}
 
-void ScenePause::NextFrame(std::function<void()> call) { scene_.NextFrame(std::move(call)); }
+void ScenePause::NextFrame(std::function<void()> call) {
+    scene_.NextFrame(std::move(call));
+}
 
 }  // namespace ruvi

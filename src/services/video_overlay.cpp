@@ -83,9 +83,13 @@ VideoOverlay& VideoOverlay::Create(Scene& scene, LocalAdNetwork& network) {
     return *overlay;
 }
 
-bool VideoOverlay::IsShown() const { return panel_->ActiveSelf(); }
+bool VideoOverlay::IsShown() const {
+    return panel_->ActiveSelf();
+}
 
-void VideoOverlay::Update(float /*dt*/) { Refresh(); }
+void VideoOverlay::Update(float /*dt*/) {
+    Refresh();
+}
 
 void VideoOverlay::Refresh() {
     const bool playing = network_->IsPlaying();

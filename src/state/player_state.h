@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services/clock.h"
+#include "platform/stores/save_store.h"
 #include "state/observer_list.h"
 #include "state/ordered_map.h"
 #include "state/records/global_config.h"
@@ -181,12 +182,20 @@ public:
     void SpendMainResource(double value);
     void RewardPearlResource(int value);
     void SpendPearlResource(int value);
+    // Credits the pearls of a store purchase once: the pearls and the purchase's token are saved
+    // in one write, so a purchase delivered again (after a crash before the store heard of it)
+    // credits nothing. False when `token` was credited before.
+    bool RewardPurchasedPearls(int value, const std::string& token);
     bool HasMainResource(double value) const { return value <= mainResource; }
     bool HasPearlResource(int value) const { return pearlResource >= value; }
     double GetRewardOfTime(float time) const;
     void RewardExp(int minutes);
     void StartLevel();
     void NextLevel();
+    // Going home: the experience gathered in this run is banked (raising every fish's reward for
+    // good), the run starts again at the first level, which must be played again, and the stats
+    // are recomputed so the banked experience counts at once. Saves, then starts the level.
+    void Ascend();
     void DetectFirstReach(const FishConfig& fishConfig);
     void DetectFirstCatch(const FishConfig& fishConfig);
     FishState GetFishState(const FishConfig& fishConfig) const;
@@ -206,7 +215,14 @@ public:
     ItemState GetItemState(const ItemConfig& itemConfig) const;
     int GetItemNextLevelCount(const ItemConfig& itemConfig) const;
     int GetItemPrice(const ItemConfig& itemConfig) const;
+    // Raises the item's level by one for the copies the level needs; nothing happens without
+    // those copies or at MAX_ITEM_LEVEL.
     void UpgradeItem(const ItemConfig& item);
+    // The copies, the pearls and the level cap all allow the next level.
+    bool CanLevelUpItem(const ItemConfig& item) const;
+    // Pays the pearls and takes the copies of the next item level in one step; false, with
+    // nothing spent, when CanLevelUpItem is false.
+    bool LevelUpItem(const ItemConfig& item);
     void EquipItem(const ItemConfig* itemConfig, int slot);
     bool IsEquipedItem(const ItemConfig& item) const;
 
@@ -225,6 +241,9 @@ public:
     const QuestConfig* GetClaimingQuest() const;
     void AddQuestProgress(double value);
     void ClaimQuest(int bonus);
+    // Ends the quest in progress without its reward, when it may be skipped and no solved quest
+    // waits; the progress gathered on it carries over to the next one.
+    void SkipQuest();
 
     // Bonuses, daily, social, rating and tutorial.
     void Gold();
@@ -238,7 +257,18 @@ public:
     void GrantCritBonus(int multiplier);
     void GrantValueBonus(int multiplier);
 
+    // Daily rewards: the record of the day on offer (the last one once the chain is used up; none
+    // without records), and its claim: pays the record and moves to the next day, only while a
+    // reward is due. False when nothing was paid.
+    const DayConfig* GetDay() const;
+    bool ClaimDaily();
+
     // Persistence.
+    // Holds the saves made while it lives together as one commit: a crash or a failed write
+    // leaves all of them or none. The operations that change several files (purchases, claims,
+    // SaveState) hold one themselves; a caller that spends and then calls another operation
+    // (opening a chest for pearls, levelling an item) holds one around both.
+    [[nodiscard]] CommitScope SaveTogether() { return CommitScope(*services.saveStore); }
     void SaveMainResource();
     void SavePearlResource();
     void SaveUpgrades();
@@ -254,6 +284,8 @@ public:
     void SaveRoulette();
     void SaveDaily();
     void RestoreDaily();
+    // Completes a daily claim that a crash interrupted (before the values it changes are read).
+    void FinishDailyClaim();
     void SaveFishState();
     void SaveTutorial();
     void LoadTutorial();

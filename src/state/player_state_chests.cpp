@@ -58,6 +58,7 @@ void PlayerState::RemoveChest(const PlayerChestPtr& chest) {
 
 void PlayerState::ClaimChest(const PlayerChestPtr& chest) {
     activeChest = chest;
+    const CommitScope commit = SaveTogether();  // the items and the chest's removal, or neither
     for (int index : activeChest->items) AddItem(index);
     RemoveChest(activeChest);
 }
@@ -126,8 +127,20 @@ void PlayerState::ClaimQuest(int bonus) {
     // nor run the claims ahead of the solved quests.
     const QuestConfig* quest = GetClaimingQuest();
     if (quest == nullptr || questsClaimed >= questsSolved) return;
+    const CommitScope commit = SaveTogether();
     RewardPearlResource(bonus + quest->reward);
     ++questsClaimed;
+    SaveQuests();
+    questObservers.Notify([](IQuestObserver& o) { o.OnQuestClaimed(); });
+}
+
+void PlayerState::SkipQuest() {
+    // Skipping a quest that waits for its claim would throw its reward away and solve the next
+    // quest without play.
+    const QuestConfig* quest = GetClaimingQuest();
+    if (quest == nullptr || !quest->canSkip || questsClaimed != questsSolved) return;
+    ++questsClaimed;
+    ++questsSolved;
     SaveQuests();
     questObservers.Notify([](IQuestObserver& o) { o.OnQuestClaimed(); });
 }

@@ -101,6 +101,20 @@ void PlayerState::NextLevel() {
     StartLevel();
 }
 
+void PlayerState::Ascend() {
+    const int gathered = GetExpNext();
+    levelNumber = 0;
+    waveNumber = 0;
+    waveProgress = 0;
+    isLevelComplete = false;
+    isBossSpawned = false;
+    exp += gathered;
+    expNext = 0;
+    CalculateAll();
+    SaveState();
+    StartLevel();
+}
+
 void PlayerState::DetectFirstReach(const FishConfig& fishConfig) {
     const FishState old = GetFishState(fishConfig);
     if (old.isReached) return;

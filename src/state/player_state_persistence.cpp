@@ -1,4 +1,7 @@
 // Saving: each group of the state goes to its store the moment the rules change it.
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -110,6 +113,12 @@ void PlayerState::RestoreDaily() {
     dayCheckTime = services.saveStore->Load(DAILY_FILE, DAY_CHECK_TIME, ZERO_DATE);
     day = services.saveStore->Load(DAILY_FILE, DAY, 0);
     dailyReward = services.saveStore->Load(DAILY_FILE, DAILY_REWARD, false);
+    if (dailyDays < 0 || day < 0) {
+        spdlog::warn("saved daily days {} and day {} must not be negative; continuing at {} and {}", dailyDays, day,
+                     std::max(dailyDays, 0), std::max(day, 0));
+        dailyDays = std::max(dailyDays, 0);
+        day = std::max(day, 0);
+    }
 }
 
 void PlayerState::SaveFishState() {
@@ -132,6 +141,7 @@ void PlayerState::SaveBonuses() {
 }
 
 void PlayerState::SaveState() {
+    const CommitScope commit = SaveTogether();
     SaveMainResource();
     SavePearlResource();
     SaveUpgrades();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/services/remote_settings.h"
 #include "platform/services/utc_time.h"
@@ -11,6 +12,7 @@
 #include "state/player_state.h"
 #include "state/save_json.h"
 #include "state/save_keys.h"
+#include "state/save_limits.h"
 
 namespace ruvi {
 
@@ -35,11 +37,40 @@ void RestoreById(OrderedMap<const Config*, Value>& map, const std::vector<Config
     }
 }
 
-// Bought levels only grow from 0; a level below that would make the next one cheap or free.
-int BoughtLevel(const SavedLevel& saved, const char* what) {
-    if (saved.level >= 0) return saved.level;
-    spdlog::warn("saved {} {} has level {}; continuing at level 0", what, saved.id, saved.level);
-    return 0;
+// Bought levels only grow from 0; a level below that would make the next one cheap or free, one
+// near the largest int would overflow at the next purchase.
+int BoughtLevel(const SavedLevel& saved, const char* what, int max = save_limits::MAX_BOUGHT_LEVEL) {
+    if (saved.level >= 0 && saved.level <= max) return saved.level;
+    const int sound = std::clamp(saved.level, 0, max);
+    spdlog::warn("saved {} {} has level {}, outside 0 to {}; continuing at level {}", what, saved.id, saved.level,
+                 max, sound);
+    return sound;
+}
+
+// A saved count or level outside [min, max] continues at the nearest end.
+int InRange(int value, int min, int max, const char* what) {
+    if (value >= min && value <= max) return value;
+    const int sound = std::clamp(value, min, max);
+    spdlog::warn("saved {} {} is outside {} to {}; continuing at {}", what, value, min, max, sound);
+    return sound;
+}
+
+// The same for amounts and times; a value that is not a number at all continues at `min`.
+template <typename Real>
+Real InRange(Real value, Real min, Real max, const char* what) {
+    if (value >= min && value <= max) return value;
+    const Real sound = std::isnan(value) ? min : std::clamp(value, min, max);
+    spdlog::warn("saved {} {} is outside {} to {}; continuing at {}", what, value, min, max, sound);
+    return sound;
+}
+
+// Lists longer than any play could make them keep their first entries.
+template <typename T>
+std::vector<T> FirstEntries(std::vector<T> list, std::size_t max, const char* what) {
+    if (list.size() <= max) return list;
+    spdlog::warn("saved {} list has {} entries, more than {}; the rest are left out", what, list.size(), max);
+    list.resize(max);
+    return list;
 }
 
 }  // namespace
@@ -49,16 +80,17 @@ void PlayerState::RestoreState() {
     IPreferenceStore& prefs = *services.preferences;
 
     Init();
+    FinishDailyClaim();
     mainResource = LoadDouble(prefs, MAIN_RESOURCE_LOW_NAME, MAIN_RESOURCE_HI_NAME);
     // Two damaged halves can spell NaN or infinity, which every price check would let through.
-    if (!std::isfinite(mainResource)) {
+    if (!std::isfinite(mainResource) || mainResource < 0) {
         spdlog::warn("saved money {} is not an amount; continuing with 0", mainResource);
         mainResource = 0;
     }
 
-    pearlResource = save.Load(PEARL_FILE, PEARL_RESOURCE, 0);
-    levelNumber = prefs.GetInt(LEVEL, 0);
-    bestLevel = prefs.GetInt(BEST_LEVEL, 0);
+    pearlResource = InRange(save.Load(PEARL_FILE, PEARL_RESOURCE, 0), 0, std::numeric_limits<int>::max(), "pearls");
+    levelNumber = InRange(prefs.GetInt(LEVEL, 0), 0, save_limits::MAX_LEVEL_NUMBER, "level");
+    bestLevel = InRange(prefs.GetInt(BEST_LEVEL, 0), levelNumber, save_limits::MAX_LEVEL_NUMBER, "best level");
     waveNumber = prefs.GetInt(WAVE, 0);
     // A wave saved before the level lost waves in a content update would point past the list.
     const int waveCount = static_cast<int>(GetLevel(0).waves.size());
@@ -79,24 +111,48 @@ void PlayerState::RestoreState() {
         questsSolved = solved;
         questsClaimed = claimed;
     }
-    questProgress = save.Load(QUESTS_FILE, QUEST_PROGRESS, 0.0);
-    exp = save.Load(EXP_FILE, EXP, 0);
-    expNext = save.Load(EXP_FILE, EXP_NEXT, 0);
-    freeSpins = save.Load(ROULETTE_FILE, FREE_SPINS, FREE_SPINS_DEFAULT);
-    jackpot = save.Load(ROULETTE_FILE, JACKPOT,
-                        services.settings->GetInt(JACKPOT_START_SETTING, JACKPOT_START_DEFAULT));
+    questProgress = InRange(save.Load(QUESTS_FILE, QUEST_PROGRESS, 0.0), 0.0, save_limits::MAX_QUEST_PROGRESS,
+                            "quest progress");
+    constexpr int MAX_INT = std::numeric_limits<int>::max();
+    exp = InRange(save.Load(EXP_FILE, EXP, 0), 0, MAX_INT, "experience");
+    expNext = InRange(save.Load(EXP_FILE, EXP_NEXT, 0), 0, MAX_INT, "experience to bank");
+    freeSpins = InRange(save.Load(ROULETTE_FILE, FREE_SPINS, FREE_SPINS_DEFAULT), 0, MAX_INT, "free spins");
+    jackpot = InRange(save.Load(ROULETTE_FILE, JACKPOT,
+                                services.settings->GetInt(JACKPOT_START_SETTING, JACKPOT_START_DEFAULT)),
+                      0, MAX_INT, "jackpot");
     isRate = save.Load(RATE_FILE, IS_RATE, false);
     isFacebookConnected = save.Load(FACEBOOK_FILE, IS_FACEBOOK_CONNECTED, false);
-    facebookFriends = save.Load(FACEBOOK_FILE, FACEBOOK_FRIENDS, std::vector<std::string>{});
+    facebookFriends.clear();
+    for (std::string& name : FirstEntries(save.Load(FACEBOOK_FILE, FACEBOOK_FRIENDS, SavedNames{}).names,
+                                          save_limits::MAX_LIST_ENTRIES, "friends")) {
+        if (name.size() > save_limits::MAX_NAME_BYTES) {
+            spdlog::warn("a saved friend's name of {} bytes is longer than {}; it is left out", name.size(),
+                         save_limits::MAX_NAME_BYTES);
+            continue;
+        }
+        facebookFriends.push_back(std::move(name));
+    }
 
     RestoreById(purchasedUpgrades, globalConfig->upgrades,
-                save.Load(UPGRADES_FILE, UPGRADES, SavedLevels{}).entries, "upgrade",
-                [](const SavedLevel& e) { return BoughtLevel(e, "upgrade"); });
+                FirstEntries(save.Load(UPGRADES_FILE, UPGRADES, SavedLevels{}).entries,
+                             save_limits::MAX_LIST_ENTRIES, "upgrades"),
+                "upgrade", [&](const SavedLevel& e) {
+                    const UpgradeConfig* line = nullptr;
+                    for (const UpgradeConfig& u : globalConfig->upgrades) {
+                        if (u.id == e.id) line = &u;
+                    }
+                    return BoughtLevel(e, "upgrade",
+                                       line != nullptr && line->maxValue > 0 ? line->maxValue
+                                                                            : save_limits::MAX_BOUGHT_LEVEL);
+                });
     RestoreById(membersStates, globalConfig->members,
-                save.Load(MEMBERS_FILE, MEMBERS, SavedLevels{}).entries, "member",
-                [](const SavedLevel& e) { return BoughtLevel(e, "member"); });
+                FirstEntries(save.Load(MEMBERS_FILE, MEMBERS, SavedLevels{}).entries,
+                             save_limits::MAX_LIST_ENTRIES, "members"),
+                "member", [](const SavedLevel& e) { return BoughtLevel(e, "member"); });
     RestoreById(itemsStates, globalConfig->items,
-                save.Load(ITEMS_FILE, ITEMS, SavedItems{}).entries, "item", [](const SavedItem& e) {
+                FirstEntries(save.Load(ITEMS_FILE, ITEMS, SavedItems{}).entries, save_limits::MAX_LIST_ENTRIES,
+                             "items"),
+                "item", [](const SavedItem& e) {
                     // The copies a level-up needs double with each level; a hand-edited level
                     // past what an int can count would break the item screen.
                     ItemState state = e.state;
@@ -105,9 +161,10 @@ void PlayerState::RestoreState() {
                         spdlog::warn("saved item {} has level {}, outside 0 to {}; continuing at level {}", e.id,
                                      e.state.level, MAX_ITEM_LEVEL, state.level);
                     }
+                    state.count = InRange(state.count, 0, std::numeric_limits<int>::max(), "item count");
                     return state;
                 });
-    const std::vector<int> slots = save.Load(ITEMS_FILE, SLOTS, SavedIds{}).ids;
+    const std::vector<int> slots = FirstEntries(save.Load(ITEMS_FILE, SLOTS, SavedIds{}).ids, itemSlots.size(), "slot");
     for (size_t i = 0; i < itemSlots.size(); ++i) {
         itemSlots[i] = i < slots.size() && slots[i] != -1 ? globalConfig->GetItemConfig(slots[i])
                                                           : nullptr;
@@ -127,14 +184,15 @@ void PlayerState::RestoreState() {
     }
     for (const PlayerEventPtr& e : replaced) RemoveEvent(e);
     playerChests.clear();
-    for (const PlayerChestSaveData& data : save.Load(CHESTS_FILE, CHESTS, SavedChests{}).chests) {
+    for (const PlayerChestSaveData& data : FirstEntries(save.Load(CHESTS_FILE, CHESTS, SavedChests{}).chests,
+                                                        save_limits::MAX_LIST_ENTRIES, "chest")) {
         auto chest = std::make_shared<PlayerChest>();
         chest->chestConfig = globalConfig->GetChestConfig(data.chestConfigId);
         if (chest->chestConfig == nullptr) {
             spdlog::info("saved chest kind {} matches no chest; the chest is kept without a kind",
                          data.chestConfigId);
         }
-        chest->time = data.time;
+        chest->time = InRange(data.time, 0.0f, static_cast<float>(save_limits::MAX_CHEST_SECONDS), "chest time");
         // Contents are positions in the item list; one past its end (the list shrank in a
         // content update) could not be handed out when the chest opens.
         const int itemCount = static_cast<int>(globalConfig->items.size());

@@ -46,6 +46,7 @@ bool PlayerState::HasAvailableUpgrade() const {
 void PlayerState::PurchaseUpgrade(const UpgradeConfig& upgrade) {
     const double price = GetUpgradePrice(upgrade);
     if (price > mainResource) return;
+    const CommitScope commit = SaveTogether();  // the money and the level, or neither
     SpendMainResource(price);
     purchasedUpgrades.Set(&upgrade, GetUpgradeLevel(upgrade) + 1);
     SaveUpgrades();
@@ -74,6 +75,7 @@ bool PlayerState::CanPurchaseMember(const TeamMemberConfig& member) const {
 void PlayerState::PurchaseMember(const TeamMemberConfig& member) {
     const int price = GetMemberPrice(member);
     if (pearlResource < price) return;
+    const CommitScope commit = SaveTogether();
     SpendPearlResource(price);
     const int* stored = membersStates.Find(&member);
     membersStates.Set(&member, (stored != nullptr ? *stored : 0) + 1);
@@ -118,13 +120,27 @@ int PlayerState::GetItemPrice(const ItemConfig& itemConfig) const {
 }
 
 void PlayerState::UpgradeItem(const ItemConfig& item) {
-    if (const ItemState* owned = itemsStates.Find(&item)) {
-        const int needed = GetItemNextLevelCount(item);  // at the old level
-        itemsStates.Set(&item, ItemState{owned->level + 1, owned->count - needed});
-    }
+    const ItemState* owned = itemsStates.Find(&item);
+    if (owned == nullptr || owned->level >= MAX_ITEM_LEVEL) return;
+    const int needed = GetItemNextLevelCount(item);  // at the old level
+    if (owned->count < needed) return;
+    itemsStates.Set(&item, ItemState{owned->level + 1, owned->count - needed});
     SaveItems();
     for (const UpgradeData& effect : item.upgrades) RecalculateByUpgrade(effect.upgradeType);
     itemObservers.Notify([&](IItemObserver& o) { o.OnItemUpgrade(item); });
+}
+
+bool PlayerState::CanLevelUpItem(const ItemConfig& item) const {
+    const ItemState* owned = itemsStates.Find(&item);
+    return owned != nullptr && owned->level < MAX_ITEM_LEVEL && owned->count >= GetItemNextLevelCount(item) &&
+           HasPearlResource(GetItemPrice(item));
+}
+
+bool PlayerState::LevelUpItem(const ItemConfig& item) {
+    if (!CanLevelUpItem(item)) return false;
+    SpendPearlResource(GetItemPrice(item));
+    UpgradeItem(item);
+    return true;
 }
 
 void PlayerState::EquipItem(const ItemConfig* itemConfig, int slot) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "platform/stores/json_numbers.h"
@@ -83,8 +84,41 @@ std::vector<T> ReadArray(const nlohmann::json& j, Read&& read) {
     return result;
 }
 
+// An array whose damaged entries are left out; each one's place and rule goes to `dropped`.
+template <typename T, typename Read>
+std::vector<T> ReadEntries(const nlohmann::json& j, std::vector<std::string>& dropped, Read&& read,
+                           std::optional<T> standIn = std::nullopt) {
+    if (!j.is_array()) Reject("expected an array, found " + DescribeJsonValue(j));
+    std::vector<T> result;
+    result.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        try {
+            result.push_back(read(j[i]));
+        } catch (const FormatProblem& problem) {
+            std::string place = problem.place;
+            if (!place.empty() && place.front() == '.') place.erase(0, 1);
+            dropped.push_back(fmt::format("[{}]{}{}: {}", i, place.empty() ? "" : ".", place, problem.rule));
+            if (standIn) result.push_back(*standIn);
+        }
+    }
+    return result;
+}
+
+std::string ReadString(const nlohmann::json& j) {
+    if (!j.is_string()) Reject("expected a string, found " + DescribeJsonValue(j));
+    return j.get<std::string>();
+}
+
 ItemState ReadItemState(const nlohmann::json& j) {
     return {Field(j, "level", ReadInt), Field(j, "count", ReadInt)};
+}
+
+SavedItems ReadItems(const nlohmann::json& j) {
+    SavedItems items;
+    items.entries = ReadEntries<SavedItem>(j, items.dropped, [](const nlohmann::json& e) {
+        return SavedItem{Field(e, "id", ReadInt), ReadItemState(e)};
+    });
+    return items;
 }
 
 PlayerChestSaveData ReadChest(const nlohmann::json& j) {
@@ -157,7 +191,8 @@ void to_json(nlohmann::json& j, const SavedLevels& levels) {
 
 void from_json(const nlohmann::json& j, SavedLevels& levels) {
     Boundary(j, [&] {
-        levels.entries = ReadArray<SavedLevel>(j, [](const nlohmann::json& e) {
+        levels.dropped.clear();
+        levels.entries = ReadEntries<SavedLevel>(j, levels.dropped, [](const nlohmann::json& e) {
             return SavedLevel{Field(e, "id", ReadInt), Field(e, "level", ReadInt)};
         });
     });
@@ -172,16 +207,17 @@ void to_json(nlohmann::json& j, const SavedItems& items) {
 
 void from_json(const nlohmann::json& j, SavedItems& items) {
     Boundary(j, [&] {
-        items.entries = ReadArray<SavedItem>(j, [](const nlohmann::json& e) {
-            return SavedItem{Field(e, "id", ReadInt), ReadItemState(e)};
-        });
+        items = ReadItems(j);
     });
 }
 
 void to_json(nlohmann::json& j, const SavedIds& ids) { j = ids.ids; }
 
 void from_json(const nlohmann::json& j, SavedIds& ids) {
-    Boundary(j, [&] { ids.ids = ReadArray<int>(j, ReadInt); });
+    Boundary(j, [&] {
+        ids.dropped.clear();
+        ids.ids = ReadEntries<int>(j, ids.dropped, ReadInt, -1);
+    });
 }
 
 void to_json(nlohmann::json& j, const SavedChests& chests) {
@@ -190,7 +226,31 @@ void to_json(nlohmann::json& j, const SavedChests& chests) {
 }
 
 void from_json(const nlohmann::json& j, SavedChests& chests) {
-    Boundary(j, [&] { chests.chests = ReadArray<PlayerChestSaveData>(j, ReadChest); });
+    Boundary(j, [&] {
+        chests.dropped.clear();
+        chests.chests = ReadEntries<PlayerChestSaveData>(j, chests.dropped, ReadChest);
+    });
+}
+
+void to_json(nlohmann::json& j, const SavedNames& names) { j = names.names; }
+
+void from_json(const nlohmann::json& j, SavedNames& names) {
+    Boundary(j, [&] {
+        names.dropped.clear();
+        names.names = ReadEntries<std::string>(j, names.dropped, ReadString);
+    });
+}
+
+void to_json(nlohmann::json& j, const SavedDailyClaim& claim) {
+    j = {{"pearlResource", claim.pearlResource}, {"expNext", claim.expNext}, {"items", claim.items}};
+}
+
+void from_json(const nlohmann::json& j, SavedDailyClaim& claim) {
+    Boundary(j, [&] {
+        claim.pearlResource = Field(j, "pearlResource", ReadInt);
+        claim.expNext = Field(j, "expNext", ReadInt);
+        claim.items = Field(j, "items", ReadItems);
+    });
 }
 
 std::string JsonProblemText(const nlohmann::json::exception& e) {

@@ -12,9 +12,10 @@
 // order ([{"id": 3, "level": 2}, …]): the rules walk the maps in insertion order, and an array
 // keeps that order through the file where a JSON object would sort its keys.
 //
-// Reads are strict: a missing field, 2.5 or true where an int belongs, or a number out of range
-// throws a nlohmann type_error whose message names the place ("[1].level: …"), so the save
-// store's typed Load reports it and falls back to the default of the whole key.
+// Reads are strict per entry: a missing field, 2.5 or true where an int belongs, or a number out
+// of range drops that entry of a list and notes why in `dropped` ("[1].level: …"), which the save
+// store's typed Load reports; the other entries stay. A value that is not a list at all throws a
+// nlohmann type_error, so Load falls back to the default of the whole key.
 
 namespace ruvi {
 
@@ -26,6 +27,7 @@ struct SavedLevel {
 };
 struct SavedLevels {
     std::vector<SavedLevel> entries;
+    std::vector<std::string> dropped;
     bool operator==(const SavedLevels&) const = default;
 };
 
@@ -37,19 +39,40 @@ struct SavedItem {
 };
 struct SavedItems {
     std::vector<SavedItem> entries;
+    std::vector<std::string> dropped;
     bool operator==(const SavedItems&) const = default;
 };
 
-// A list of ints ("slots2"): saved as a plain JSON array.
+// A list of ints ("slots2"): saved as a plain JSON array. A damaged entry reads as -1 (an empty
+// slot), so the entries after it keep their places.
 struct SavedIds {
     std::vector<int> ids;
+    std::vector<std::string> dropped;
     bool operator==(const SavedIds&) const = default;
 };
 
 // "chests": the held chests in order.
 struct SavedChests {
     std::vector<PlayerChestSaveData> chests;
+    std::vector<std::string> dropped;
     bool operator==(const SavedChests&) const = default;
+};
+
+// "facebookFriends": names as a plain JSON array; an entry that is not a string is dropped.
+struct SavedNames {
+    std::vector<std::string> names;
+    std::vector<std::string> dropped;
+    bool operator==(const SavedNames&) const = default;
+};
+
+// A daily reward being paid: the values of every key the claim changes, as they stand once it is
+// paid. Written with the claimed day before anything is paid, so a restore after a crash in the
+// middle finishes the claim instead of repeating or losing it.
+struct SavedDailyClaim {
+    int pearlResource = 0;
+    int expNext = 0;
+    SavedItems items;
+    bool operator==(const SavedDailyClaim&) const = default;
 };
 
 void to_json(nlohmann::json& j, const ItemState& state);
@@ -68,6 +91,10 @@ void to_json(nlohmann::json& j, const SavedIds& ids);
 void from_json(const nlohmann::json& j, SavedIds& ids);
 void to_json(nlohmann::json& j, const SavedChests& chests);
 void from_json(const nlohmann::json& j, SavedChests& chests);
+void to_json(nlohmann::json& j, const SavedNames& names);
+void from_json(const nlohmann::json& j, SavedNames& names);
+void to_json(nlohmann::json& j, const SavedDailyClaim& claim);
+void from_json(const nlohmann::json& j, SavedDailyClaim& claim);
 
 // The message of a json exception without nlohmann's "[json.exception.…] " prefix.
 std::string JsonProblemText(const nlohmann::json::exception& e);

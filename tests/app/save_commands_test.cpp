@@ -14,7 +14,9 @@
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
 #include "platform/stores/preference_flush.h"
+#include "platform/faulty_file_system.h"
 #include "platform/services/seeded_random_source.h"
+#include "platform/stores/store_folder.h"
 #include "state/content/content_loader.h"
 #include "state/player_state.h"
 
@@ -67,8 +69,9 @@ protected:
     // Plays a short run on the real file stores so the folder holds a save the game wrote.
     fs::path FolderWithAGameSave() {
         const fs::path folder = NewFolder();
-        FileSaveStore saveStore(folder, clock);
-        FilePreferenceStore prefs(folder, clock);
+        StoreFolder storeFolder(folder, clock);
+        FileSaveStore saveStore(storeFolder);
+        FilePreferenceStore prefs(storeFolder);
         SeededRandomSource random(7);
         PlayerState state(*config, {&saveStore, &prefs, &settings, &random, &clock});
         state.RestoreState();
@@ -228,6 +231,32 @@ TEST_F(SaveCommandsTest, ABadImportChangesNothingAndSaysWhy) {
          "prefs.json: key \"goldTime\": expected a float"},
         {R"({"format":"ruvi-save","version":1,"files":{"prefs.json":{"someday":[1]}}})",
          "prefs.json: key \"someday\": expected an int, a float or a string"},
+        {R"({"format":"ruvi-save","version":1,"files":{"quests.json":{"questProgress":1e400}}})",
+         "not JSON: [json.exception.out_of_range.406] number overflow"},
+        {R"({"format":"ruvi-save","version":1,"files":{"pearlResource.json":{"pearlResource":-5}}})",
+         "pearlResource.json: key \"pearlResource\": must be from 0 to"},
+        {R"({"format":"ruvi-save","version":1,"files":{"prefs.json":{"mainResource1":0,"mainResource2":-1048576}}})",
+         "prefs.json: key \"mainResource2\": the money halves spell -inf"},
+        {R"({"format":"ruvi-save","version":1,"files":{"prefs.json":{"mainResource1":1,"mainResource2":2146435072}}})",
+         "the money halves spell nan"},
+        {R"({"format":"ruvi-save","version":1,"files":{"prefs.json":{"mainResource1":0,"mainResource2":-1074790400}}})",
+         "the money halves spell -1"},
+        {R"({"format":"ruvi-save","version":1,"files":{"quests.json":{"questProgress":1e308}}})",
+         "quests.json: key \"questProgress\": must be from 0 to 1e+18"},
+        {R"({"format":"ruvi-save","version":1,"files":{"prefs.json":{"level":-1}}})",
+         "prefs.json: key \"level\": must be from 0 to 1000000, found -1"},
+        {R"({"format":"ruvi-save","version":1,"files":{"upgrades.json":{"upgrades":[{"id":1,"level":2147483647}]}}})",
+         "upgrades.json: key \"upgrades\": [0].level: must be from 0 to 1000000"},
+        {R"({"format":"ruvi-save","version":1,"files":{"exp.json":{"exp":-3}}})", "exp.json: key \"exp\""},
+        {R"({"format":"ruvi-save","version":1,"files":{"roulette.json":{"free_spins":-1}}})",
+         "roulette.json: key \"free_spins\""},
+        {R"({"format":"ruvi-save","version":1,"files":{"daily.json":{"day":-2}}})", "daily.json: key \"day\""},
+        {R"({"format":"ruvi-save","version":1,"files":{"items.json":{"slots2":[1,2,3,4,5]}}})",
+         "items.json: key \"slots2\": holds 5 slots, more than 4"},
+        {R"({"format":"ruvi-save","version":1,"files":{"items.json":{"items":[{"id":1,"level":0,"count":-1}]}}})",
+         "items.json: key \"items\": [0].count: must not be negative"},
+        {R"({"format":"ruvi-save","version":1,"files":{"chests2.json":{"chests":[{"chestConfigId":1,"time":-1,"itemsIds":[]}]}}})",
+         "chests2.json: key \"chests\": [0].time"},
     };
     const fs::path folder = FolderWithAGameSave();
     const auto before = Snapshot(folder);
@@ -242,6 +271,123 @@ TEST_F(SaveCommandsTest, ABadImportChangesNothingAndSaysWhy) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
         EXPECT_EQ(Snapshot(folder), before) << c.text;
+    }
+}
+
+TEST_F(SaveCommandsTest, ImportsTooLargeTooDeepOrWithTooLongTextsAreRefusedAndChangeNothing) {
+    const fs::path folder = FolderWithAGameSave();
+    const auto before = Snapshot(folder);
+    const fs::path exported = NewFolder() / "save.json";
+    const std::string head = R"({"format":"ruvi-save","version":1,"files":{)";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"larger than the limit", head + R"("prefs.json":{"x":")" + std::string(5 << 20, 'a') + R"("}}})",
+         "larger than 4194304 bytes"},
+        {"nested 100000 deep", std::string(100000, '[') + std::string(100000, ']'),
+         "nested deeper than 64 arrays and objects"},
+        {"a friend's name of 300 bytes",
+         head + R"("facebook.json":{"facebookFriends":[")" + std::string(300, 'n') + R"("]}}})",
+         "[0]: a text of 300 bytes is longer than 256"},
+        {"a preference string of 300 bytes", head + R"("prefs.json":{"note":")" + std::string(300, 'n') + R"("}}})",
+         "prefs.json: key \"note\": a text of 300 bytes"},
+        {"a thousand and one friends",
+         head + R"("facebook.json":{"facebookFriends":[)" + [] {
+             std::string names = R"("a")";
+             for (int i = 0; i < 1000; ++i) names += R"(,"a")";
+             return names;
+         }() + "]}}}",
+         "holds 1001 names, more than 1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(exported, c.text);
+        std::ostringstream out;
+        try {
+            ImportSave(folder, exported, clock, out);
+            ADD_FAILURE() << "accepted";
+        } catch (const SaveCommandError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Snapshot(folder), before);
+    }
+}
+
+TEST_F(SaveCommandsTest, ShowPrintsValidJsonWhateverTheFilesHold) {
+    const fs::path folder = NewFolder();
+    WriteBytes(folder / "quests.json", "{\"questsSolved\": \"\xff\xfe\"}");
+    WriteBytes(folder / "exp.json", R"({"exp": 1e400})");
+    WriteBytes(folder / "upgrades.json", std::string(100000, '[') + std::string(100000, ']'));
+    WriteBytes(folder / "prefs.json", R"({"level": 1})");
+    const auto before = Snapshot(folder);
+    const json shown = Show(folder);  // parses the output, so it is valid JSON
+    EXPECT_EQ(Snapshot(folder), before) << "show only reads";
+    EXPECT_EQ(shown["level"], 1);
+    const std::string problems = shown["problems"].dump();
+    EXPECT_NE(problems.find("quests.json: unreadable"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("exp.json: unreadable"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("number overflow"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("upgrades.json: unreadable: nested deeper"), std::string::npos) << problems;
+}
+
+TEST_F(SaveCommandsTest, ShowSeesAnInterruptedCommitAsTheNextStartCompletesIt) {
+    const fs::path folder = NewFolder();
+    WriteBytes(folder / "prefs.json", R"({"level": 1})");
+    WriteBytes(folder / "commit-journal.json",
+               R"({"format": "ruvi-commit", "files": {"prefs.json": {"level": 3}, "quests.json": {"questsSolved": 2}}})");
+    const json shown = Show(folder);
+    EXPECT_EQ(shown["level"], 3);
+    EXPECT_EQ(shown["quests"]["solved"], 2);
+    EXPECT_TRUE(fs::exists(folder / "commit-journal.json")) << "show only reads";
+}
+
+TEST_F(SaveCommandsTest, AnImportThatFailsOrDiesAtAnyStepLeavesTheWholeOldOrTheWholeNewSave) {
+    const fs::path exported = NewFolder() / "save.json";
+    WriteBytes(exported, R"({"format":"ruvi-save","version":1,"files":{
+        "pearlResource.json":{"pearlResource":900},"prefs.json":{"level":4,"Music":0}}})");
+    const fs::path folder = FolderWithAGameSave();
+    auto saveFiles = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& [name, bytes] : Snapshot(folder)) {
+            if (name.rfind("backup-", 0) != 0) files[name] = bytes;
+        }
+        return files;
+    };
+    auto restart = [&] {
+        test::FaultyFileSystem noFaults;
+        StoreFolder opened(folder, clock, noFaults);
+    };
+    const auto before = saveFiles();
+    test::FaultyFileSystem faulty;
+    std::ostringstream out;
+    ImportSave(folder, exported, clock, out, faulty);
+    const int steps = faulty.Steps();
+    const auto after = saveFiles();
+    ASSERT_NE(before, after);
+    using Fault = test::FaultyFileSystem::Fault;
+    for (const Fault fault : {Fault::FAIL, Fault::HALF_WRITE, Fault::DISK_FULL, Fault::KILL}) {
+        for (int step = 0; step < steps; ++step) {
+            SCOPED_TRACE(fmt::format("fault {} at step {}", static_cast<int>(fault), step));
+            for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+            for (const auto& [name, bytes] : before) WriteBytes(folder / name, bytes);
+            faulty.Plant(fault, step);
+            std::string said;
+            try {
+                ImportSave(folder, exported, clock, out, faulty);
+            } catch (const SaveCommandError& e) {
+                said = e.what();
+            } catch (const std::exception& e) {
+                said = std::string("recorded: ") + e.what();
+            }
+            restart();
+            const auto now = saveFiles();
+            EXPECT_TRUE(now == before || now == after) << said;
+            if (!said.empty() && said.rfind("recorded: ", 0) != 0 && fault != Fault::KILL) {
+                EXPECT_EQ(now, before) << "said nothing was changed, but: " << said;
+            }
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "screens/session_fixture.h"
 
 #include <cmath>
+#include <filesystem>
+#include <cstdlib>
 
 #include "app/app_paths.h"
 #include "platform/core/scene.h"
@@ -24,7 +26,12 @@ void SessionFixture::Start(const std::string& lang, std::uint32_t seed) {
     paths.contentDir = std::filesystem::path(RUVI_SOURCE_DIR) / "content";
     paths.assetsDir = std::filesystem::path(RUVI_SOURCE_DIR) / "assets";
     paths.dataDir = data.Path();
+    const std::filesystem::path prefs = data.Path() / "prefs.json";
+    if (!firstRun && !std::filesystem::exists(prefs)) data.Write("prefs.json", R"({"consent": 1})");
     session_ = std::make_unique<GameSession>(paths, lang, *backend_);
+    if (!firstRun) {
+        if (GameObject* tutorial = GetScene().Find("TutorialSystem")) GetScene().Destroy(*tutorial);
+    }
 }
 
 void SessionFixture::Stop() {
@@ -57,6 +64,12 @@ GameObject& SessionFixture::Ui(const std::string& path) {
 void SessionFixture::Tap(const GameObject& object) {
     backend_->Pointer().TapUi(object);
     Step(3);
+}
+
+void SessionFixture::Shot(const std::string& name) {
+    const char* folder = std::getenv("RUVI_SHOTS");
+    if (folder == nullptr) return;
+    EXPECT_TRUE(session_->GetEngine().SaveScreenshot((std::filesystem::path(folder) / (name + ".png")).string()));
 }
 
 bool SessionFixture::Shown(const std::string& name) const {

@@ -32,6 +32,8 @@ protected:
     void Tap(const std::string& path) { Tap(Ui(path)); }
     void Tap(const Component& onObject) { Tap(onObject.GetGameObject()); }
     bool Shown(const std::string& name) const;
+    // With RUVI_SHOTS set to a folder, saves the screen there as NAME.png (to look at by eye).
+    void Shot(const std::string& name);
 
     GameSession& Session() { return *session_; }
     PlayerState& State() { return session_->State(); }
@@ -39,6 +41,10 @@ protected:
     Scene& GetScene() { return session_->GetScene(); }
 
     TempFolder data;
+    // Whether a fresh save meets what only a first run shows: the guide's intro, the tutorial steps
+    // at the quest milestones and the consent question. Off, so a screen's test meets only its
+    // screen (the consent is then answered yes in the save); the tutorial's own tests switch it on.
+    bool firstRun = false;
     std::string lang_ = "en-US";
     std::uint32_t seed_ = 1;
 

@@ -27,16 +27,37 @@ FileWorld::FileWorld() : folder(MakeTemporaryFolder()), config(std::make_unique<
 
 FileWorld::~FileWorld() {
     state.reset();
+    preferences.reset();
+    saveStore.reset();
+    storeFolder.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
 
 void FileWorld::Restart() {
     state.reset();
-    saveStore = std::make_unique<FileSaveStore>(folder, clock);
-    preferences = std::make_unique<FilePreferenceStore>(folder, clock);
+    preferences.reset();
+    saveStore.reset();
+    storeFolder.reset();
+    storeFolder = std::make_unique<StoreFolder>(folder, clock, *files);
+    saveStore = std::make_unique<FileSaveStore>(*storeFolder);
+    preferences = std::make_unique<FilePreferenceStore>(*storeFolder);
     state = std::make_unique<PlayerState>(
         *config, StateServices{saveStore.get(), preferences.get(), &settings, &random, &clock});
+}
+
+std::map<std::string, std::string> FileWorld::Snapshot() const {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        found[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return found;
+}
+
+void FileWorld::Reset(const std::map<std::string, std::string>& held) const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
+    for (const auto& [name, bytes] : held) WriteFile(name, bytes);
 }
 
 void FileWorld::WriteFile(const std::string& name, const std::string& bytes) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -25,6 +26,10 @@ public:
     FileWorld& operator=(const FileWorld&) = delete;
 
     void Restart();
+    // Every file of the folder by name with its bytes.
+    std::map<std::string, std::string> Snapshot() const;
+    // Makes the folder hold exactly `files`.
+    void Reset(const std::map<std::string, std::string>& held) const;
 
     // Plants raw bytes as a file of the data folder.
     void WriteFile(const std::string& name, const std::string& bytes) const;
@@ -35,10 +40,13 @@ public:
     int CountFilesContaining(const std::string& fragment) const;
 
     std::filesystem::path folder;
+    // What the next Restart opens the folder through (a test may plant faults in it).
+    IFileSystem* files = &RealFileSystem();
     std::unique_ptr<GlobalConfig> config;
     InMemoryRemoteSettings settings;
     ScriptedRandom random;
     ManualClock clock;
+    std::unique_ptr<StoreFolder> storeFolder;
     std::unique_ptr<FileSaveStore> saveStore;
     std::unique_ptr<FilePreferenceStore> preferences;
     std::unique_ptr<PlayerState> state;

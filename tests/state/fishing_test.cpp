@@ -342,5 +342,42 @@ TEST_F(FishingTest, FishDamageObserversMayComeAndGoDuringTheCall) {
     EXPECT_EQ(calls, (Log{"remover", "adder", "stays", "added"}));
 }
 
+TEST_F(FishingTest, AnAscentBanksTheRunsExperienceRaisesTheRewardAndReplaysLevelOne) {
+    const FishConfig& caught = world->config->fishes[0].fishConfig;
+    State().fishStates.Set(&caught, FishState{caught.id, true, true});
+    State().exp = 5;
+    State().CalculateAll();
+    const int r = State().reputation;
+    ASSERT_GT(r, 0);
+    State().levelNumber = 7;
+    State().bestLevel = 9;
+    State().waveNumber = 3;
+    State().waveProgress = 2;
+    State().isLevelComplete = true;
+    State().expNext = 10;
+    State().expMult = 1.5f;  // as an Exp upgrade would make it: recomputed to 1 below
+    const int gathered = State().GetExpNext();
+    ASSERT_EQ(gathered, 15);
+    const double rewardBefore = State().reward;
+    std::vector<int> savedExpAtCall;
+    recorder->onCall = [&](const std::string&) {
+        savedExpAtCall.push_back(File("exp.json").value("exp", -1));
+    };
+    State().Ascend();
+    EXPECT_EQ(log, (Log{"levelStart"}));
+    EXPECT_EQ(savedExpAtCall, (std::vector<int>{20}));
+    EXPECT_EQ(State().exp, 20);
+    EXPECT_EQ(State().expNext, 0);
+    EXPECT_EQ(State().levelNumber, 0);
+    EXPECT_EQ(State().bestLevel, 9);
+    EXPECT_EQ(State().waveNumber, 0);
+    EXPECT_EQ(State().waveProgress, 0);
+    EXPECT_FALSE(State().isLevelComplete) << "the first level of the new run must be played";
+    EXPECT_EQ(world->preferences.GetInt("level", -1), 0);
+    // The reward follows the banked experience at once.
+    EXPECT_DOUBLE_EQ(State().reward, rewardBefore / (1 + r / 100.0 * 5) * (1 + r / 100.0 * 20));
+    EXPECT_GT(State().reward, rewardBefore);
+}
+
 }  // namespace
 }  // namespace ruvi::test

@@ -292,5 +292,56 @@ TEST_F(UpgradesTest, EquippingSavesTheSlotsRecomputesAllThenTellsTheSlot) {
     EXPECT_EQ(log, (Log{"slot 1", "slot 2", "slot 1"}));
 }
 
+struct ItemLevelUpCase {
+    const char* what;
+    int level;  // -1 = not owned
+    int copies;
+    int pearls;
+    bool levels;
+};
+
+TEST_F(UpgradesTest, AnItemLevelUpPaysPearlsAndCopiesTogetherOrNothingAtAll) {
+    const int top = PlayerState::MAX_ITEM_LEVEL;
+    const ItemLevelUpCase cases[] = {
+        {"level 0, one copy, the price", 0, 1, 8, true},
+        {"level 2, four copies, more pearls", 2, 5, 40, true},
+        {"one pearl short", 2, 4, 31, false},
+        {"one copy short", 2, 3, 1000, false},
+        {"never found", -1, 0, 1000, false},
+        {"at the largest level", top, 1 << 30, 2147483647, false},
+    };
+    for (const ItemLevelUpCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rebuild({});
+        const ItemConfig& charm = Item(1);  // price 8 x 2^level
+        if (c.level >= 0) State().itemsStates.Set(&charm, ItemState{c.level, c.copies});
+        State().pearlResource = c.pearls;
+        const int price = State().GetItemPrice(charm);
+        const int needed = State().GetItemNextLevelCount(charm);
+        EXPECT_EQ(State().CanLevelUpItem(charm), c.levels);
+        EXPECT_EQ(State().LevelUpItem(charm), c.levels);
+        if (c.levels) {
+            EXPECT_EQ(State().GetItemState(charm), (ItemState{c.level + 1, c.copies - needed}));
+            EXPECT_EQ(State().pearlResource, c.pearls - price);
+            EXPECT_EQ(log, (Log{"pearls " + std::to_string(-price), "item 11"}));
+        } else {
+            EXPECT_EQ(State().pearlResource, c.pearls);
+            EXPECT_EQ(State().GetItemState(charm), c.level >= 0 ? (ItemState{c.level, c.copies}) : ItemState{});
+            EXPECT_TRUE(log.empty());
+        }
+    }
+}
+
+TEST_F(UpgradesTest, AnItemWithoutTheCopiesOrAtTheTopLevelIsNotRaised) {
+    const ItemConfig& hook = Item(0);
+    State().itemsStates.Set(&hook, ItemState{2, 3});  // 4 copies needed
+    State().UpgradeItem(hook);
+    State().itemsStates.Set(&Item(1), ItemState{PlayerState::MAX_ITEM_LEVEL, 1 << 30});
+    State().UpgradeItem(Item(1));
+    EXPECT_EQ(State().GetItemState(hook), (ItemState{2, 3}));
+    EXPECT_EQ(State().GetItemState(Item(1)).level, PlayerState::MAX_ITEM_LEVEL);
+    EXPECT_TRUE(log.empty());
+}
+
 }  // namespace
 }  // namespace ruvi::test

@@ -6,6 +6,7 @@ class IAudioOutput;
 class IDeviceFacts;
 class IRandomSource;
 class IRenderTarget;
+class IWindowControl;
 class Scene;
 
 // One way of running the game: a window (platform/sdl) or none (platform/headless). The Engine
@@ -22,6 +23,7 @@ public:
     virtual IAudioOutput& Audio() = 0;
     virtual IDeviceFacts& Device() = 0;
     virtual IRandomSource& Random() = 0;
+    virtual IWindowControl& Window() = 0;
 };
 
 }  // namespace ruvi

@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_target.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/core/window_control.h"
 #include "platform/services/random_source.h"
 
 namespace ruvi {
@@ -20,6 +21,7 @@ Engine::Engine(IBackend& backend)
     scene.SetService<ITextMeasurer>(&backend.Renderer());
     scene.SetService<IRandomSource>(&backend.Random());
     scene.SetService<IDeviceFacts>(&backend.Device());
+    scene.SetService<IWindowControl>(&backend.Window());
     scene.AddResourceUnloader([&backend] { backend.Renderer().DropUnused(); });
     scene.Screen().SetWindowSize(backend.Renderer().PixelWidth(), backend.Renderer().PixelHeight());
 }

@@ -16,7 +16,7 @@ namespace ruvi {
 
 // The running game: one scene on one backend, with the scene services set up
 // (ContactWorld, UiSystem, NavigationService, SoundService, IRenderTarget, ITextMeasurer,
-// IRandomSource, IDeviceFacts; the main Camera comes with its component).
+// IRandomSource, IDeviceFacts, IWindowControl; the main Camera comes with its component).
 //
 // One frame (RunFrame): backend events into Input → UI pointer (clicks, pointer-over-UI) →
 // Scene::Step (Update, routines and delayed calls, tweens, contacts, end of frame) → draw (world

@@ -53,7 +53,7 @@ bool HeadlessBackend::PollEvents(Scene& scene) {
     }
     pointer_.Apply(scene);
     scene.Screen().SetWindowSize(drawing_->PixelWidth(), drawing_->PixelHeight());
-    return true;
+    return !windowState_.QuitRequested();
 }
 
 }  // namespace ruvi

@@ -6,6 +6,7 @@
 
 #include "platform/audio/recording_audio_output.h"
 #include "platform/core/backend.h"
+#include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_pointer.h"
 #include "platform/sdl/local_device_facts.h"
 #include "platform/sdl/sdl_library.h"
@@ -29,7 +30,7 @@ struct HeadlessOptions {
     bool rasteriseEveryFrame = false;
 };
 
-// The game without a window: a fixed time step, a seeded random source, a scripted pointer, no
+// The game without a window: a fixed time step, a seeded random source, scripted input, no
 // sound (it is recorded), and drawing into SDL's offscreen video driver with the software
 // renderer, so screenshots show exactly what a window would. Each frame's draw list is built as
 // usual, but only rasterised when a screenshot asks for it. Links are recorded, never opened.
@@ -46,10 +47,12 @@ public:
     IAudioOutput& Audio() override { return audio_; }
     IDeviceFacts& Device() override { return device_; }
     IRandomSource& Random() override { return random_; }
+    IWindowControl& Window() override { return windowState_; }
 
     ScriptedPointer& Pointer() { return pointer_; }
     RecordingAudioOutput& Recorder() { return audio_; }
     LocalDeviceFacts& Facts() { return device_; }
+    HeadlessWindow& WindowState() { return windowState_; }
 
 private:
     bool offscreen_;
@@ -61,6 +64,7 @@ private:
     LocalDeviceFacts device_;
     SeededRandomSource random_;
     ScriptedPointer pointer_;
+    HeadlessWindow windowState_;
     float fixedStep_;
 };
 

@@ -61,6 +61,23 @@ ScriptedPointer& ScriptedPointer::TapUi(const GameObject& object) {
     return Tap(ScreenCentreOf(*rect));
 }
 
+ScriptedPointer& ScriptedPointer::KeyTap(Key key, bool alt) {
+    steps_.push_back({Kind::KeyPress, {}, false, 0, key, alt});
+    Wait(1);
+    steps_.push_back({Kind::KeyRelease, {}, false, 0, key});
+    return *this;
+}
+
+ScriptedPointer& ScriptedPointer::Focus(bool focused) {
+    steps_.push_back({Kind::Focus, {}, false, 0, Key::Escape, focused});
+    return *this;
+}
+
+ScriptedPointer& ScriptedPointer::Minimise(bool minimised) {
+    steps_.push_back({Kind::Minimise, {}, false, 0, Key::Escape, minimised});
+    return *this;
+}
+
 void ScriptedPointer::Apply(Scene& scene) {
     Input& input = scene.GetInput();
     while (!steps_.empty()) {
@@ -90,6 +107,18 @@ void ScriptedPointer::Apply(Scene& scene) {
                 break;
             case Kind::Release:
                 input.Release(last_);
+                break;
+            case Kind::KeyPress:
+                input.PressKey(step.key, step.flag);
+                break;
+            case Kind::KeyRelease:
+                input.ReleaseKey(step.key);
+                break;
+            case Kind::Focus:
+                input.SetFocus(step.flag);
+                break;
+            case Kind::Minimise:
+                input.SetMinimised(step.flag);
                 break;
             case Kind::Wait:
                 break;

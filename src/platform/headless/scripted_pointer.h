@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/core/key.h"
 #include "platform/core/vec.h"
 
 namespace ruvi {
@@ -9,11 +10,12 @@ namespace ruvi {
 class GameObject;
 class Scene;
 
-// A pointer driven by a script instead of a hand, for headless runs and tests. Steps run in
-// order at the start of frames: everything up to a Wait happens in one frame, Wait(n) lets n
-// frames pass. Positions are window pixels, or world units through the main camera at the
-// moment the step runs.
+// A pointer (and keyboard and window) driven by a script instead of a hand, for headless runs
+// and tests. Steps run in order at the start of frames: everything up to a Wait happens in one
+// frame, Wait(n) lets n frames pass. Positions are window pixels, or world units through the main
+// camera at the moment the step runs.
 //   pointer.PressWorld({0, -2}).Wait(1).MoveWorld({3, -2}).Wait(1).Release();
+//   pointer.KeyTap(Key::P).Focus(false);
 class ScriptedPointer {
 public:
     ScriptedPointer& Press(Vec2 screen);
@@ -28,18 +30,25 @@ public:
     ScriptedPointer& Tap(Vec2 screen);
     // A tap at the centre of a UI object (it needs a RectTransform), where it is now.
     ScriptedPointer& TapUi(const GameObject& object);
+    // A key pressed in this frame and let go in the next.
+    ScriptedPointer& KeyTap(Key key, bool alt = false);
+    // The window gains or loses focus / is minimised or shown again.
+    ScriptedPointer& Focus(bool focused);
+    ScriptedPointer& Minimise(bool minimised);
 
     // Runs this frame's steps into the scene's Input.
     void Apply(Scene& scene);
     bool Done() const { return steps_.empty(); }
 
 private:
-    enum class Kind { Press, Move, Release, Wait };
+    enum class Kind { Press, Move, Release, Wait, KeyPress, KeyRelease, Focus, Minimise };
     struct Step {
         Kind kind;
         Vec2 position;
         bool world = false;
         int frames = 0;
+        Key key = Key::Escape;
+        bool flag = false;  // KeyPress: Alt held; Focus: focused; Minimise: minimised
     };
     std::deque<Step> steps_;
     Vec2 last_;

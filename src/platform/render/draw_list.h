@@ -48,12 +48,14 @@ struct DrawTriangles {
     std::vector<DrawVertex> vertices;
 };
 
-// One run of text in one style; `topLeft` is the corner of its line box.
+// One run of text in one style; `topLeft` is the corner of its line box. A run with `degrees`
+// is turned about that corner (labels on a wheel).
 struct DrawText {
     std::string utf8;
     Vec2 topLeft;
     float pixelSize = 0;
     Color color;
+    float degrees = 0;
 };
 
 // Everything drawn until the matching PopClip is cut to the rectangle (scroll views).

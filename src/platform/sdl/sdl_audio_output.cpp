@@ -58,6 +58,8 @@ SdlAudioOutput::SdlAudioOutput() {
     Mix_AllocateChannels(CHANNELS);
     Mix_ReserveChannels(1);
     open_ = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    spdlog::debug("sound plays through the '{}' audio driver", driver != nullptr ? driver : "unknown");
 }
 
 SdlAudioOutput::~SdlAudioOutput() {

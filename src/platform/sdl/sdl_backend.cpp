@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/sdl/font_locator.h"
+#include "platform/stores/window_placement_file.h"
 
 namespace ruvi {
 
@@ -21,11 +23,59 @@ std::uint32_t SeedFrom(std::uint32_t seed) {
 
 // Frames longer than this (a stall, a dragged window) step as this long.
 constexpr float LONGEST_FRAME = 0.1f;
+// Frames per second while minimised: nobody sees them, and the game is paused meanwhile.
+constexpr int MINIMISED_FRAME_RATE = 10;
+
+// The game's meaning of a key, by its place on the keyboard (so P and M work in any layout).
+std::optional<Key> GameKey(const SDL_Keysym& key) {
+    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    if (key.sym == SDLK_QUESTION) return Key::Question;
+    switch (key.scancode) {
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_AC_BACK:
+            return Key::Back;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_P:
+            return Key::P;
+        case SDL_SCANCODE_M:
+            return Key::M;
+        case SDL_SCANCODE_F1:
+            return Key::F1;
+        case SDL_SCANCODE_F11:
+            return Key::F11;
+        case SDL_SCANCODE_F12:
+            return Key::F12;
+        case SDL_SCANCODE_SLASH:
+            return shift ? std::optional<Key>(Key::Question) : std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+// True when the rectangle's top left part lies on one of the displays, so a window placed there
+// can be seen and grabbed (a display may have gone since the last run).
+bool OnSomeDisplay(int x, int y) {
+    constexpr int GRAB_MARGIN = 48;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (x >= bounds.x && y >= bounds.y && x + GRAB_MARGIN <= bounds.x + bounds.w &&
+            y + GRAB_MARGIN <= bounds.y + bounds.h) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options)
-    : device_(options.packageId, &LocalDeviceFacts::OpenWithSdl), random_(SeedFrom(options.seed)) {
+    : options_(options), device_(options.packageId, &LocalDeviceFacts::OpenWithSdl), random_(SeedFrom(options.seed)) {
     if (!library_.Ok()) throw std::runtime_error("SDL could not start; see the log");
     // Without a display SDL may settle for a driver that shows nothing; a window nobody can see
     // would look like a hang, so say so instead (headless runs ask for offscreen drawing themselves).
@@ -38,6 +88,8 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("the window could not open: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
+    PlaceWindow();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         spdlog::warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
@@ -51,6 +103,9 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
 }
 
 SdlBackend::~SdlBackend() {
+    if (!options_.placementFile.empty() && windowedW_ > 0 && windowedH_ > 0) {
+        WriteWindowPlacement(options_.placementFile, {windowedX_, windowedY_, windowedW_, windowedH_, IsFullscreen()});
+    }
     drawing_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -69,15 +124,32 @@ bool SdlBackend::PollEvents(Scene& scene) {
     const float sy = wh > 0 ? static_cast<float>(h) / static_cast<float>(wh) : 1.0f;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: running = false; break;
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_KEYDOWN:
+                if (auto key = GameKey(e.key.keysym); key && e.key.repeat == 0) {
+                    input.PressKey(*key, (e.key.keysym.mod & KMOD_ALT) != 0);
+                }
+                break;
+            case SDL_KEYUP:
+                if (auto key = GameKey(e.key.keysym)) input.ReleaseKey(*key);
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(scene, e.window);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                     input.Press({static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
+                } else if (e.button.button == SDL_BUTTON_X1) {
+                    input.PressKey(Key::Back);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                     input.Release({static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
+                } else if (e.button.button == SDL_BUTTON_X1) {
+                    input.ReleaseKey(Key::Back);
                 }
                 break;
             case SDL_MOUSEMOTION:
@@ -102,20 +174,95 @@ bool SdlBackend::PollEvents(Scene& scene) {
                     input.Release({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)}, true);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     scene.Screen().SetWindowSize(drawing_->PixelWidth(), drawing_->PixelHeight());
-    return running;
+    return running && !quitRequested_;
+}
+
+void SdlBackend::HandleWindowEvent(Scene& scene, const SDL_WindowEvent& event) {
+    Input& input = scene.GetInput();
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            input.SetFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input.SetFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            input.SetMinimised(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (minimised_) {
+                minimised_ = false;
+                input.SetMinimised(false);
+            }
+            RememberWindowedPlace();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            RememberWindowedPlace();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::PlaceWindow() {
+    RememberWindowedPlace();
+    if (options_.placementFile.empty()) return;
+    const std::optional<WindowPlacement> kept = ReadWindowPlacement(options_.placementFile);
+    if (!kept) return;
+    SDL_SetWindowSize(window_, std::max(kept->width, options_.minWidth), std::max(kept->height, options_.minHeight));
+    if (OnSomeDisplay(kept->x, kept->y)) SDL_SetWindowPosition(window_, kept->x, kept->y);
+    RememberWindowedPlace();
+    if (kept->fullscreen) SetFullscreen(true);
+}
+
+void SdlBackend::RememberWindowedPlace() {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if ((flags &
+         (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+}
+
+bool SdlBackend::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+    if (on == IsFullscreen()) return;
+    if (on) RememberWindowedPlace();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        spdlog::warn("fullscreen could not be {}: {}", on ? "entered" : "left", SDL_GetError());
+    }
 }
 
 float SdlBackend::FrameTime() {
-    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t now = SDL_GetPerformanceCounter();
     if (lastCounter_ == 0) {
         lastCounter_ = now;
         return 1.0f / 60.0f;
     }
-    const double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    // The cap: wait out what is left of the shortest frame, so an idle window (or one without
+    // vsync) does not spin a whole core.
+    const int rate = minimised_ ? MINIMISED_FRAME_RATE : std::max(1, options_.frameRateCap);
+    const double shortest = 1.0 / rate;
+    double seconds = static_cast<double>(now - lastCounter_) / frequency;
+    if (seconds < shortest) {
+        SDL_Delay(static_cast<Uint32>((shortest - seconds) * 1000.0));
+        now = SDL_GetPerformanceCounter();
+        seconds = static_cast<double>(now - lastCounter_) / frequency;
+    }
     lastCounter_ = now;
     return std::clamp(static_cast<float>(seconds), 0.0f, LONGEST_FRAME);
 }

@@ -1,18 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/core/backend.h"
-#include "platform/services/seeded_random_source.h"
+#include "platform/core/window_control.h"
 #include "platform/sdl/local_device_facts.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_library.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/services/seeded_random_source.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_WindowEvent;
 
 namespace ruvi {
 
@@ -23,11 +26,20 @@ struct SdlBackendOptions {
     int width = 540;
     int height = 960;
     std::uint32_t seed = 0;  // 0: from the clock
+    // Below this the canvas text gets too small to read (a third of the reference size).
+    int minWidth = 360;
+    int minHeight = 640;
+    // Where the window's size, place and fullscreen state are kept between runs; empty: nowhere.
+    std::filesystem::path placementFile;
+    // Frames per second at most, whether or not vsync holds the frame rate already.
+    int frameRateCap = 60;
 };
 
-// The game in a resizable portrait window: vsync, letterboxed drawing, mouse button 0 and the
-// first touch as the pointer, SDL_mixer sound (silent where there is no device).
-class SdlBackend final : public IBackend {
+// The game in a resizable portrait window: vsync and a frame-rate cap (a slow tick while
+// minimised), letterboxed drawing, mouse button 0 and the first touch as the pointer, the game's
+// keys (the mouse's back button is Back), focus and minimise, fullscreen, a minimum size, the
+// place remembered between runs, SDL_mixer sound (silent where there is no device).
+class SdlBackend final : public IBackend, private IWindowControl {
 public:
     explicit SdlBackend(const SdlBackendOptions& options);
     ~SdlBackend() override;
@@ -40,8 +52,18 @@ public:
     IAudioOutput& Audio() override { return audio_; }
     IDeviceFacts& Device() override { return device_; }
     IRandomSource& Random() override { return random_; }
+    IWindowControl& Window() override { return *this; }
 
 private:
+    bool IsFullscreen() const override;
+    void SetFullscreen(bool on) override;
+    void RequestQuit() override { quitRequested_ = true; }
+    bool QuitRequested() const override { return quitRequested_; }
+    void PlaceWindow();
+    void HandleWindowEvent(Scene& scene, const SDL_WindowEvent& event);
+    void RememberWindowedPlace();
+
+    SdlBackendOptions options_;
     SdlLibrary library_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -51,6 +73,10 @@ private:
     SeededRandomSource random_;
     std::uint64_t lastCounter_ = 0;
     std::int64_t finger_ = -1;
+    bool quitRequested_ = false;
+    bool minimised_ = false;
+    // The last size and place out of fullscreen, in window coordinates: what the next run opens at.
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };
 
 }  // namespace ruvi

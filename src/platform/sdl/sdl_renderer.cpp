@@ -239,7 +239,15 @@ void SdlRenderer::Render(const DrawList& list, Color background, const PixelRect
             SDL_SetTextureColorMod(t->texture, Channel(text->color.r), Channel(text->color.g), Channel(text->color.b));
             SDL_SetTextureAlphaMod(t->texture, Channel(text->color.a));
             const SDL_FRect dst{text->topLeft.x, text->topLeft.y, static_cast<float>(t->width), static_cast<float>(t->height)};
-            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+            if (text->degrees == 0) {
+                SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeNearest);
+                SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+            } else {
+                // Turned glyphs are filtered, or their edges would step; SDL turns clockwise.
+                SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeLinear);
+                const SDL_FPoint corner{0, 0};
+                SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -text->degrees, &corner, SDL_FLIP_NONE);
+            }
         } else if (const auto* push = std::get_if<PushClip>(&command)) {
             SDL_Rect r = ToSdlInt(push->rect);
             SDL_Rect both{};

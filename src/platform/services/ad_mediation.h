@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/services/service_key.h"
+
 namespace ruvi {
 
 class IAdMediationListener;
@@ -13,6 +15,9 @@ public:
     virtual ~IAdMediation() = default;
     // The one receiver of the events; nullptr stops them. Not owned.
     virtual void SetListener(IAdMediationListener* listener) = 0;
+    // Starts the service with the game's SDK key; OnSdkInitialized tells when it is up.
+    virtual void Initialize(const ServiceKey& sdkKey) = 0;
+    // The player's answer to the consent dialog; until it is given, ads are not personalised.
     virtual void SetHasUserConsent(bool consent) = 0;
     // Starts fetching a video for `unit`; ignored while one is being fetched or is ready.
     virtual void LoadRewarded(const std::string& unit) = 0;

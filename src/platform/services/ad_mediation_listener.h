@@ -7,6 +7,8 @@ namespace ruvi {
 class IAdMediationListener {
 public:
     virtual ~IAdMediationListener() = default;
+    // The service is up; `consentDialogApplies` when the player lives where consent must be asked.
+    virtual void OnSdkInitialized(bool /*consentDialogApplies*/) {}
     virtual void OnRewardedLoaded() {}
     virtual void OnRewardedLoadFailed() {}
     virtual void OnRewardedDisplayFailed() {}

@@ -10,14 +10,27 @@ LocalAdNetwork::LocalAdNetwork(LocalAdSettings settings, IRandomSource& random, 
                                std::filesystem::path logFile)
     : settings_(settings), random_(random), clock_(clock), log_(std::move(logFile)) {}
 
-void LocalAdNetwork::SetHasUserConsent(bool consent) { Record("consent", {{"value", consent}}); }
+void LocalAdNetwork::Initialize(const ServiceKey& sdkKey) {
+    if (initializing_ || initialized_) return;
+    initializing_ = true;
+    Record("init", {{"sdkKey", sdkKey.Empty() ? "none" : "given"}});
+}
+
+void LocalAdNetwork::SetHasUserConsent(bool consent) {
+    consent_ = consent ? 1 : 0;
+    Record("consent", {{"value", consent}});
+}
+
+bool LocalAdNetwork::Personalised() const {
+    return !settings_.consentRegion || consent_ == 1;
+}
 
 void LocalAdNetwork::LoadRewarded(const std::string& unit) {
     if (state_ != State::IDLE) return;
     state_ = State::LOADING;
     loadLeft_ = settings_.latencySeconds;
     loadingUnit_ = unit;
-    Record("load", {{"unit", unit}});
+    Record("load", {{"unit", unit}, {"personalised", Personalised()}});
 }
 
 bool LocalAdNetwork::ShowRewarded(const std::string& unit) {
@@ -44,6 +57,12 @@ bool LocalAdNetwork::ShowRewarded(const std::string& unit) {
 }
 
 void LocalAdNetwork::Advance(float seconds) {
+    if (initializing_) {
+        initializing_ = false;
+        initialized_ = true;
+        Record("initialized", {{"consentDialogApplies", settings_.consentRegion}});
+        if (listener_) listener_->OnSdkInitialized(settings_.consentRegion);
+    }
     if (state_ == State::LOADING) {
         loadLeft_ -= seconds;
         if (loadLeft_ <= 0) FinishLoad();

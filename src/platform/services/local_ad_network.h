@@ -12,13 +12,16 @@ namespace ruvi {
 class IAdMediationListener;
 class IRandomSource;
 
-// An ad mediation service that runs on this machine: a load makes a rewarded "video" ready
+// An ad mediation service that runs on this machine: it comes up on the first Advance after
+// Initialize and says whether a consent dialog applies (consentRegion); a load makes a rewarded "video" ready
 // after the latency (or fails, by the fill rate); a showing plays for videoSeconds of frame time,
 // then grants the reward and closes; closing it early only closes. Every step is appended to a
 // JSON-lines log (time, event, unit, details) so a run can be inspected afterwards. Its random
 // draws come from the game's source, so a seeded headless run is reproduced exactly; draws are
 // only made when the outcome is uncertain (a fill rate or failure chance strictly between 0
-// and 1).
+// and 1). Each load is logged as personalised or not: personalised only where no consent is
+// needed, or once the player has given it. The SDK key is never logged, only whether one was
+// given.
 //
 // The game steps it once per frame with the frame's real seconds (Advance): it stands outside
 // the game, so the game's pause, which a showing causes, does not stop it.
@@ -31,6 +34,7 @@ public:
     LocalAdNetwork(LocalAdSettings settings, IRandomSource& random, const IClock& clock, std::filesystem::path logFile);
 
     void SetListener(IAdMediationListener* listener) override { listener_ = listener; }
+    void Initialize(const ServiceKey& sdkKey) override;
     void SetHasUserConsent(bool consent) override;
     void LoadRewarded(const std::string& unit) override;
     bool IsRewardedReady() const override { return state_ == State::READY; }
@@ -47,6 +51,9 @@ public:
     const LocalAdSettings& Settings() const { return settings_; }
 
     State LoadState() const { return state_; }
+    bool IsInitialized() const { return initialized_; }
+    // Ads fetched now are personalised.
+    bool Personalised() const;
     bool IsPlaying() const { return playing_; }
     // Seconds until the playing video ends (0 when none plays).
     float SecondsLeft() const { return playing_ ? playLeft_ : 0.0f; }
@@ -64,6 +71,10 @@ private:
     const IClock& clock_;
     JsonLinesLog log_;
     IAdMediationListener* listener_ = nullptr;
+    bool initializing_ = false;
+    bool initialized_ = false;
+    // The player's answer: -1 none yet, 0 refused, 1 given.
+    int consent_ = -1;
     State state_ = State::IDLE;
     float loadLeft_ = 0;
     std::string loadingUnit_;

@@ -47,6 +47,17 @@ LocalAdSettingsFile LoadLocalAdSettings(const std::filesystem::path& file) {
             fmt::format("ad settings '{}' at /: {}; every setting uses its default", name, read.problem));
     }
     for (const auto& [key, value] : read.object.items()) {
+        if (key == "consentRegion") {
+            if (value.is_boolean()) {
+                result.settings.consentRegion = value.get<bool>();
+            } else {
+                result.problems.push_back(
+                    fmt::format("ad settings '{}' at /{}: must be true or false, found {}; the "
+                                "default is used",
+                                name, key, DescribeJsonValue(value)));
+            }
+            continue;
+        }
         const Key* known = nullptr;
         for (const Key& k : KEYS) {
             if (key == k.name) known = &k;
@@ -56,8 +67,8 @@ LocalAdSettingsFile LoadLocalAdSettings(const std::filesystem::path& file) {
             continue;
         }
         const auto number = JsonNumberAsFloat(value, FloatSource::ANY_NUMBER);
-        const bool inRange = number && *number <= known->max &&
-                             (known->minIncluded ? *number >= known->min : *number > known->min);
+        const bool inRange =
+            number && *number <= known->max && (known->minIncluded ? *number >= known->min : *number > known->min);
         if (!inRange) {
             result.problems.push_back(fmt::format("ad settings '{}' at /{}: must be {}, found {}; the default is used",
                                                   name, key, known->rule, DescribeJsonValue(value)));

@@ -17,6 +17,9 @@ struct LocalAdSettings {
     float showFailChance = 0.0f;
     // Length of one video in seconds.
     float videoSeconds = 5.0f;
+    // Whether the player lives where a consent dialog applies: the service then tells the game
+    // to ask, and serves personalised ads only with consent.
+    bool consentRegion = true;
 };
 
 // The settings from a file and what was wrong with it.
@@ -29,8 +32,9 @@ struct LocalAdSettingsFile {
     std::vector<std::string> problems;
 };
 
-// Reads { "fillRate": 0.5, "latencySeconds": 2, "showFailChance": 0, "videoSeconds": 5 }; every
-// key is optional. A missing file gives the defaults; problems are also logged as warnings.
+// Reads { "fillRate": 0.5, "latencySeconds": 2, "showFailChance": 0, "videoSeconds": 5,
+// "consentRegion": true }; every key is optional. A missing file gives the defaults; problems are also logged as
+// warnings.
 LocalAdSettingsFile LoadLocalAdSettings(const std::filesystem::path& file);
 
 }  // namespace ruvi

@@ -66,7 +66,7 @@ void LocalRemoteSettings::Load(const Stamp& stamp) const {
                     "default",
                     source);
             } else {
-                spdlog::info("no remote settings file {}; every setting uses its default", source);
+                spdlog::debug("no remote settings file {}; every setting uses its default", source);
             }
             break;
         case JsonObjectFile::State::BROKEN:
@@ -76,7 +76,7 @@ void LocalRemoteSettings::Load(const Stamp& stamp) const {
                 source, file.problem);
             break;
         case JsonObjectFile::State::LOADED:
-            spdlog::info("remote settings read from {}", source);
+            spdlog::debug("remote settings read from {}", source);
             break;
     }
     values_.emplace(source, std::move(file.object));

@@ -2,37 +2,32 @@
 
 #include <filesystem>
 
-#include "platform/services/clock.h"
 #include "platform/stores/json_preference_store.h"
-#include "platform/stores/store_file.h"
+#include "platform/stores/store_folder.h"
 
 namespace ruvi {
 
-// The preference store on disk: "prefs.json" in the data folder, one JSON object of key → value.
-// Reads the file when constructed; Flush writes it atomically when something changed. An
-// unreadable file gives defaults and is kept aside (see StoreFile).
+// The preference store on disk: "prefs.json" of a StoreFolder, one JSON object of key → value.
+// Reads the file when constructed; Flush hands it to the folder when something changed, which
+// writes it at once or with the commit under way. An unreadable file gives defaults and is kept
+// aside; a failed write is kept in memory and retried (see StoreFolder).
 class FilePreferenceStore final : public JsonPreferenceStore {
 public:
     static constexpr const char* FILE_NAME = "prefs.json";
 
-    // `folder` must exist. Files kept aside are stamped with the real UTC time.
-    explicit FilePreferenceStore(const std::filesystem::path& folder);
-    // Same, stamped with `clock`, which must outlive the store.
-    FilePreferenceStore(const std::filesystem::path& folder, const IClock& clock);
+    // `folder` must outlive the store.
+    explicit FilePreferenceStore(StoreFolder& folder);
 
-    // Writes when dirty; on failure it throws and stays dirty, so a later Flush retries.
+    // Never throws: a write that fails is the folder's to retry and report.
     void Flush() override;
 
-    const std::filesystem::path& Path() const { return file_.Path(); }
+    std::filesystem::path Path() const { return folder_.Path() / FILE_NAME; }
 
 protected:
     void OnWrongType(const std::string& key, const std::string& what) const override;
 
 private:
-    explicit FilePreferenceStore(StoreFile file);
-
-    // Mutable: reporting a wrong type from a getter may keep a copy of the file aside.
-    mutable StoreFile file_;
+    StoreFolder& folder_;
 };
 
 }  // namespace ruvi

@@ -1,41 +1,36 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 
-#include "platform/services/clock.h"
 #include "platform/stores/save_store.h"
-#include "platform/stores/store_file.h"
+#include "platform/stores/store_folder.h"
 
 namespace ruvi {
 
-// The save store on disk: one JSON object per named file in the data folder
-// ("quests.json" → {"questsSolved": 3, …}). Each Set rewrites its whole file atomically before
-// returning. Unreadable files give defaults and are kept aside (see StoreFile).
+// The save store on disk: one JSON object per named file of a StoreFolder
+// ("quests.json" → {"questsSolved": 3, …}). Each Set puts its whole file on disk before returning,
+// or at the end of the commit it is part of; a commit also takes in the preference store of the
+// same folder. Unreadable files give defaults and are kept aside; failed writes are kept in memory
+// and retried (see StoreFolder).
 class FileSaveStore final : public ISaveStore {
 public:
-    // `folder` must exist. Files kept aside are stamped with the real UTC time.
-    explicit FileSaveStore(std::filesystem::path folder);
-    // Same, stamped with `clock`, which must outlive the store.
-    FileSaveStore(std::filesystem::path folder, const IClock& clock);
+    // `folder` must outlive the store.
+    explicit FileSaveStore(StoreFolder& folder) : folder_(folder) {}
 
     std::optional<nlohmann::json> Get(const std::string& file, const std::string& key) override;
     void SetValues(const std::string& file, nlohmann::json values) override;
+    void BeginCommit() override { folder_.BeginCommit(); }
+    void EndCommit() override { folder_.EndCommit(); }
 
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
     // The whole object of `file` as the store sees it ({} when absent or unreadable).
     const nlohmann::json& FileObject(const std::string& file);
 
 protected:
-    void ReportWrongType(const std::string& file, const std::string& key,
-                         const std::string& what) override;
+    void ReportWrongType(const std::string& file, const std::string& key, const std::string& what) override;
 
 private:
-    StoreFile& FileFor(const std::string& file);
-
-    std::filesystem::path folder_;
-    const IClock& clock_;
-    std::map<std::string, StoreFile> files_;
+    StoreFolder& folder_;
 };
 
 }  // namespace ruvi

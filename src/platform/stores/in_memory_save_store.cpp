@@ -29,6 +29,14 @@ void InMemorySaveStore::SetValues(const std::string& file, nlohmann::json values
     auto& object = files_.try_emplace(file, nlohmann::json::object()).first->second;
     for (auto& [key, value] : values.items()) object[key] = std::move(value);
     ++setCount_;
+    if (commitDepth_ > 0) committing_.insert(file);
+}
+
+void InMemorySaveStore::EndCommit() {
+    assert(commitDepth_ > 0);
+    if (--commitDepth_ > 0) return;
+    commits_.push_back(std::move(committing_));
+    committing_.clear();
 }
 
 const nlohmann::json& InMemorySaveStore::FileJson(const std::string& file) const {

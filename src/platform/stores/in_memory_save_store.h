@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
 
     std::optional<nlohmann::json> Get(const std::string& file, const std::string& key) override;
     void SetValues(const std::string& file, nlohmann::json values) override;
+    void BeginCommit() override { ++commitDepth_; }
+    void EndCommit() override;
 
     // Every file written or planted so far, by name.
     const std::map<std::string, nlohmann::json>& Files() const { return files_; }
@@ -33,6 +36,8 @@ public:
     void SetFileJson(const std::string& file, nlohmann::json object);
     // Sets since construction, across all files.
     int SetCount() const { return setCount_; }
+    // Outer commits ended so far, and the files each one wrote, in order.
+    const std::vector<std::set<std::string>>& Commits() const { return commits_; }
     // Wrong-typed values met by Load, in order.
     const std::vector<WrongTypeReport>& WrongTypeReports() const { return wrongTypes_; }
 
@@ -43,6 +48,9 @@ protected:
 private:
     std::map<std::string, nlohmann::json> files_;
     int setCount_ = 0;
+    int commitDepth_ = 0;
+    std::set<std::string> committing_;
+    std::vector<std::set<std::string>> commits_;
     std::vector<WrongTypeReport> wrongTypes_;
 };
 

@@ -1,28 +1,34 @@
 #include "platform/stores/json_object_file.h"
 
+#include "platform/stores/checked_json_parse.h"
 #include "platform/stores/read_file_bytes.h"
 
 namespace ruvi {
 
-JsonObjectFile ReadJsonObjectFile(const std::filesystem::path& path) {
+JsonObjectFile ParseJsonObjectText(std::string_view text) {
     JsonObjectFile result;
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) return result;
-    try {
-        auto parsed = nlohmann::json::parse(*bytes);
-        if (!parsed.is_object()) {
-            result.state = JsonObjectFile::State::BROKEN;
-            result.problem =
-                std::string("the top level must be a JSON object, found ") + parsed.type_name();
-            return result;
-        }
-        result.state = JsonObjectFile::State::LOADED;
-        result.object = std::move(parsed);
-    } catch (const nlohmann::json::parse_error& e) {
+    JsonParseResult parsed = ParseJsonChecked(text);
+    if (!parsed.value) {
         result.state = JsonObjectFile::State::BROKEN;
-        result.problem = e.what();
+        result.problem = std::move(parsed.message);
+    } else if (!parsed.value->is_object()) {
+        result.state = JsonObjectFile::State::BROKEN;
+        result.problem = std::string("the top level must be a JSON object, found ") + parsed.value->type_name();
+    } else {
+        result.state = JsonObjectFile::State::LOADED;
+        result.object = std::move(*parsed.value);
     }
     return result;
+}
+
+JsonObjectFile ReadJsonObjectFile(IFileSystem& files, const std::filesystem::path& path) {
+    const auto bytes = ReadFileBytes(files, path);
+    if (!bytes) return {};
+    return ParseJsonObjectText(*bytes);
+}
+
+JsonObjectFile ReadJsonObjectFile(const std::filesystem::path& path) {
+    return ReadJsonObjectFile(RealFileSystem(), path);
 }
 
 }  // namespace ruvi

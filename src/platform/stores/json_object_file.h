@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+
+#include "platform/stores/file_system.h"
 
 namespace ruvi {
 
@@ -12,13 +15,18 @@ struct JsonObjectFile {
     State state = State::MISSING;
     // The file's object when LOADED, else empty.
     nlohmann::json object = nlohmann::json::object();
-    // Why it is BROKEN: the parser's message with line and column, or the top-level type found.
+    // Why it is BROKEN: the parser's message with line and column, or the top-level type found;
+    // always valid UTF-8.
     std::string problem;
 };
 
-// Reads and parses `path`. Content problems come back as BROKEN; failing to read at all (no
-// permission …) throws std::system_error, since treating that as "empty" could overwrite a good
-// file later.
+// Parses the text of such a file (LOADED or BROKEN, never MISSING).
+JsonObjectFile ParseJsonObjectText(std::string_view text);
+
+// Reads and parses `path`. Content problems (overflowing numbers and deep nesting included) come
+// back as BROKEN; failing to read at all (no permission …) throws std::system_error, since
+// treating that as "empty" could overwrite a good file later.
+JsonObjectFile ReadJsonObjectFile(IFileSystem& files, const std::filesystem::path& path);
 JsonObjectFile ReadJsonObjectFile(const std::filesystem::path& path);
 
 }  // namespace ruvi

@@ -2,36 +2,39 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
 
 namespace ruvi {
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        throw std::system_error(errno, std::generic_category(),
-                                fmt::format("cannot open '{}'", path.string()));
-    }
+std::optional<std::string> ReadFileBytes(IFileSystem& files, const std::filesystem::path& path, std::size_t maxBytes) {
+    const int fd = files.Open(path, O_RDONLY | O_CLOEXEC, 0);
+    if (fd == -ENOENT) return std::nullopt;
+    if (fd < 0) throw std::system_error(-fd, std::generic_category(), fmt::format("cannot open '{}'", path.string()));
     std::string bytes;
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = files.Read(fd, buffer, sizeof buffer);
         if (got == 0) break;
+        if (got == -EINTR) continue;
         if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            throw std::system_error(error, std::generic_category(),
+            files.Close(fd);
+            throw std::system_error(static_cast<int>(-got), std::generic_category(),
                                     fmt::format("cannot read '{}'", path.string()));
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            files.Close(fd);
+            throw FileTooLargeError(fmt::format("'{}' is larger than {} bytes", path.string(), maxBytes));
         }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    ::close(fd);
+    files.Close(fd);
     return bytes;
+}
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
+    return ReadFileBytes(RealFileSystem(), path, maxBytes);
 }
 
 }  // namespace ruvi

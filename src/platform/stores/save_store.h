@@ -19,7 +19,12 @@ public:
     // Replaces every key of `values` (a JSON object) in `file` and puts the file on disk before
     // returning, in one write: keys saved together are never found half old and half new.
     virtual void SetValues(const std::string& file, nlohmann::json values) = 0;
-    // One key, written and on disk before returning.
+    // Writes made between BeginCommit and the matching EndCommit (pairs nest; only the outer one
+    // counts) reach the disk as one step: after a crash or a failed write the save holds all of
+    // them or none. Stores without a disk have nothing to group.
+    virtual void BeginCommit() {}
+    virtual void EndCommit() {}
+    // One key, written and on disk before returning (or with the commit under way).
     void Set(const std::string& file, const std::string& key, nlohmann::json value) {
         nlohmann::json values = nlohmann::json::object();
         values[key] = std::move(value);
@@ -27,7 +32,8 @@ public:
     }
 
     // The value converted to T; `defaultValue` when absent or of the wrong type (the store logs
-    // the mismatch, naming file and key). Top-level numbers are exact: an int key holding 2.5,
+    // the mismatch, naming file and key; a list type with a `dropped` member reports each entry
+    // it left out). Top-level numbers are exact: an int key holding 2.5,
     // true or 2^40 is a wrong type, not a truncated int. A from_json that rejects its input
     // must throw a nlohmann::json exception.
     template <typename T>
@@ -45,7 +51,14 @@ public:
             return WrongType(file, key, "a number", *value, defaultValue);
         } else {
             try {
-                return value->template get<T>();
+                T read = value->template get<T>();
+                // Lists that drop damaged entries say which; the rest of the list is used.
+                if constexpr (requires { read.dropped; }) {
+                    for (const std::string& entry : read.dropped) {
+                        ReportWrongType(file, key, "a damaged entry is left out: " + entry);
+                    }
+                }
+                return read;
             } catch (const nlohmann::json::exception& e) {
                 ReportWrongType(file, key, e.what());
                 return defaultValue;
@@ -70,6 +83,18 @@ private:
             file, key, std::string("expected ") + expected + ", found " + DescribeJsonValue(found));
         return defaultValue;
     }
+};
+
+// Holds a commit of `store` open for its lifetime (see ISaveStore::BeginCommit).
+class CommitScope {
+public:
+    explicit CommitScope(ISaveStore& store) : store_(store) { store_.BeginCommit(); }
+    CommitScope(const CommitScope&) = delete;
+    CommitScope& operator=(const CommitScope&) = delete;
+    ~CommitScope() { store_.EndCommit(); }
+
+private:
+    ISaveStore& store_;
 };
 
 }  // namespace ruvi

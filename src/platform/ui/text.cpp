@@ -24,9 +24,8 @@ struct Line {
 };
 
 int CountCodepoints(std::string_view s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -43,12 +42,44 @@ std::vector<Text::PlacedRun> Text::LayoutIn(ITextMeasurer& measurer, float width
         runs.emplace_back();
         runs.back().text = text_;
     }
+    // The text cut into spaces, words and line breaks; a word may run across style changes.
+    struct Token {
+        std::string_view text;
+        float size;
+        Color color;
+        enum class Kind { Word, Space, Break } kind;
+        float width = 0;
+    };
+    std::vector<Token> tokens;
+    for (const TextRun& run : runs) {
+        const float size = run.size.value_or(fontSize);
+        // A tag sets the colour; the Text's own alpha still fades it.
+        const Color drawn = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * color.a} : color;
+        std::string_view rest = run.text;
+        while (!rest.empty()) {
+            if (rest.front() == '\n') {
+                tokens.push_back({rest.substr(0, 1), size, drawn, Token::Kind::Break});
+                rest.remove_prefix(1);
+                continue;
+            }
+            const bool space = rest.front() == ' ';
+            std::size_t n = space ? rest.find_first_not_of(' ') : rest.find_first_of(" \n");
+            if (n == std::string_view::npos) n = rest.size();
+            const std::string_view piece = rest.substr(0, n);
+            tokens.push_back(
+                {piece, size, drawn, space ? Token::Kind::Space : Token::Kind::Word, measurer.TextWidth(piece, size)});
+            rest.remove_prefix(n);
+        }
+    }
+
     std::vector<Line> lines(1);
     auto newLine = [&] { lines.emplace_back(); };
-    auto place = [&](std::string_view token, float size, Color c, bool isSpace) {
-        const float w = measurer.TextWidth(token, size);
+    // `wordWidth`: the whole word a piece starts (0 for the rest of a word), which decides the wrap,
+    // so a word whose letters differ in colour still moves to the next line as one.
+    auto place = [&](const Token& token, float wordWidth) {
+        const bool isSpace = token.kind == Token::Kind::Space;
         Line* line = &lines.back();
-        if (wrapLines && !isSpace && !line->pieces.empty() && line->width + w > width + 0.01f) {
+        if (wrapLines && wordWidth > 0 && !line->pieces.empty() && line->width + wordWidth > width + 0.01f) {
             // Trailing spaces do not count at the end of a wrapped line.
             while (!line->pieces.empty() && line->pieces.back().text.find_first_not_of(' ') == std::string::npos) {
                 line->width -= line->pieces.back().width;
@@ -58,28 +89,23 @@ std::vector<Text::PlacedRun> Text::LayoutIn(ITextMeasurer& measurer, float width
             line = &lines.back();
         }
         if (isSpace && line->pieces.empty() && lines.size() > 1 && wrapLines) return;  // no leading space after a wrap
-        line->pieces.push_back({std::string(token), size, c, line->width, w});
-        line->width += w;
-        line->height = std::max(line->height, measurer.LineHeight(size) * lineSpacing);
+        line->pieces.push_back({std::string(token.text), token.size, token.color, line->width, token.width});
+        line->width += token.width;
+        line->height = std::max(line->height, measurer.LineHeight(token.size) * lineSpacing);
     };
-    for (const TextRun& run : runs) {
-        const float size = run.size.value_or(fontSize);
-        // A tag sets the colour; the Text's own alpha still fades it.
-        const Color drawn = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * color.a} : color;
-        std::string_view rest = run.text;
-        while (!rest.empty()) {
-            if (rest.front() == '\n') {
-                if (lines.back().height == 0) lines.back().height = measurer.LineHeight(size) * lineSpacing;
-                newLine();
-                rest.remove_prefix(1);
-                continue;
-            }
-            const bool space = rest.front() == ' ';
-            std::size_t n = space ? rest.find_first_not_of(' ') : rest.find_first_of(" \n");
-            if (n == std::string_view::npos) n = rest.size();
-            place(rest.substr(0, n), size, drawn, space);
-            rest.remove_prefix(n);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        if (token.kind == Token::Kind::Break) {
+            if (lines.back().height == 0) lines.back().height = measurer.LineHeight(token.size) * lineSpacing;
+            newLine();
+            continue;
         }
+        float wordWidth = 0;
+        const bool startsWord = token.kind == Token::Kind::Word && (i == 0 || tokens[i - 1].kind != Token::Kind::Word);
+        for (std::size_t j = i; startsWord && j < tokens.size() && tokens[j].kind == Token::Kind::Word; ++j) {
+            wordWidth += tokens[j].width;
+        }
+        place(token, wordWidth);
     }
     if (lines.back().height == 0) lines.back().height = measurer.LineHeight(fontSize) * lineSpacing;
 
@@ -129,7 +155,9 @@ void Text::Draw(const UiDrawContext& context) {
     const Vec2 min = rect.LocalMin();
     const Vec2 size = rect.Size();
     const Affine2 world = GetTransform().WorldMatrix();
-    const float scale = world.Decompose().scale.y * context.screen.CanvasScale();
+    const Affine2::Parts parts = world.Decompose();
+    const float scale = parts.scale.y * context.screen.CanvasScale();
+    const float degrees = turnsWithObject ? parts.degrees : 0.0f;
     // Group alpha and a disabled button's dimming, on top of the colours laid out.
     const float alpha = color.a > 0 ? DrawnColor(context).a / color.a : 0.0f;
     for (const PlacedRun& run : Layout(context.measurer)) {
@@ -137,7 +165,7 @@ void Text::Draw(const UiDrawContext& context) {
         Color c = run.color;
         c.a *= alpha;
         if (c.a <= 0) continue;
-        context.list.Add(DrawText{run.text, context.screen.CanvasToScreen(canvasTopLeft), run.size * scale, c});
+        context.list.Add(DrawText{run.text, context.screen.CanvasToScreen(canvasTopLeft), run.size * scale, c, degrees});
     }
 }
 

@@ -19,7 +19,8 @@ enum class TextAlignment {
 // platform/ui/rich_text.h. Words wrap at the rectangle's width (a word longer than a line gets a
 // line of its own); lines are placed by `alignment`; text taller than the rectangle overflows.
 // Sizes are canvas units; text is drawn upright (a turn of its object moves it but does not
-// tilt it). It does not catch the pointer unless raycastTarget is set.
+// tilt it) unless `turnsWithObject` is set, when its lines turn with the object, rasterised at
+// their drawn size so they stay crisp. It does not catch the pointer unless raycastTarget is set.
 class Text : public Graphic {
 public:
     // A run placed by the layout: `offset` is from the rectangle's top left corner, y downwards.
@@ -35,6 +36,7 @@ public:
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1;
+    bool turnsWithObject = false;
 
     Text() { raycastTarget = false; }
     const std::string& GetText() const { return text_; }

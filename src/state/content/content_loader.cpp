@@ -1,7 +1,10 @@
 #include "state/content/content_loader.h"
 
+#include <algorithm>
+
 #include "state/content/content_rules.h"
 #include "state/content/json_text.h"
+#include "state/content/map_stops.h"
 #include "state/content/record_readers.h"
 
 namespace ruvi {
@@ -103,6 +106,11 @@ ContentLoadResult LoadContent(const std::filesystem::path& contentDir, const std
     loader.ReadAll();
     CheckContentRules(*config, loader.Status(), result.problems);
     CheckArtPresent(loader.Art(), assetsDir / "art", result.problems);
+    // The stops are matched against the levels only once the maps and the levels themselves are sound.
+    const bool mapsSound = std::none_of(result.problems.begin(), result.problems.end(), [](const ContentProblem& p) {
+        return p.file == WORLD_FILE || p.file == LEVELS_FILE;
+    });
+    if (mapsSound) LoadMapStops(*config, assetsDir / "art", result.problems);
     if (result.problems.empty()) {
         loader.ResolveDayItems();
         result.config = std::move(config);

@@ -8,18 +8,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/stores/checked_json_parse.h"
+
 namespace ruvi {
 
 namespace {
-
-// nlohmann's messages start with "[json.exception.parse_error.101] parse error at line 3, column 7: ";
-// the position is given separately, so only the reason is kept.
-std::string ParseErrorReason(const std::string& what) {
-    const std::string marker = ": ";
-    size_t start = what.find("parse error");
-    start = start == std::string::npos ? 0 : what.find(marker, start);
-    return start == std::string::npos ? what : what.substr(start + marker.size());
-}
 
 }  // namespace
 
@@ -39,16 +32,16 @@ TextPosition PositionOfOffset(std::string_view text, size_t offset) {
 
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, const std::string& fileName,
                                             std::vector<ContentProblem>& problems) {
-    try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        // `byte` counts from 1 and names the character that could not be read.
-        const size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-        const TextPosition at = PositionOfOffset(text, offset);
-        problems.push_back({fileName, fmt::format("{}:{}", at.line, at.column),
-                            "malformed JSON: " + ParseErrorReason(error.what())});
+    JsonParseResult parsed = ParseJsonChecked(text);
+    if (parsed.value) return std::move(parsed.value);
+    if (parsed.byte == 0) {
+        problems.push_back({fileName, "file", "malformed JSON: " + parsed.reason});
         return std::nullopt;
     }
+    // `byte` counts from 1 and names the character that could not be read.
+    const TextPosition at = PositionOfOffset(text, parsed.byte - 1);
+    problems.push_back({fileName, fmt::format("{}:{}", at.line, at.column), "malformed JSON: " + parsed.reason});
+    return std::nullopt;
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, const std::string& fileName,

@@ -19,6 +19,14 @@ namespace ruvi {
 
 class IRandomSource;
 
+// One point of a map picture, in the picture's own pixels (x to the right, y down).
+struct MapStop {
+    float x = 0;
+    float y = 0;
+
+    bool operator==(const MapStop&) const = default;
+};
+
 // The root of every tuning record. Loaded once from content and never changed afterwards, except
 // for the fish ids that PlayerState::Init assigns. Records are referred to by address, so the
 // arrays must not be resized once the state holds pointers into them.
@@ -34,6 +42,8 @@ struct GlobalConfig {
     std::vector<BoatTemplate> boats;
     std::vector<LevelConfig> levels;
     std::vector<std::string> maps;  // map-screen art per map number
+    // The stops each map picture draws, read from the art, in route order: one per level of the map.
+    std::vector<std::vector<MapStop>> mapStops;
     std::vector<TeamMemberConfig> members;
     std::vector<ItemConfig> items;
     std::vector<QuestConfig> quests;

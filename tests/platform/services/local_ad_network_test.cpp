@@ -196,10 +196,33 @@ TEST_F(LocalAdNetworkTest, LogLinesCarryTimeEventAndUnit) {
     ads.Advance(2);
     const auto lines = test::ReadJsonLines(ads.LogPath());
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], (nlohmann::json{{"time", "2020-01-01T00:00:00.000000Z"}, {"event", "load"},
-                                        {"unit", "rewarded-android"}}));
+    EXPECT_EQ(lines[0], (nlohmann::json{{"time", "2020-01-01T00:00:00.000000Z"},
+                                        {"event", "load"},
+                                        {"unit", "rewarded-android"},
+                                        {"personalised", false}}));
     EXPECT_EQ(lines[1]["time"], "2020-01-01T00:00:02.000000Z");
     EXPECT_EQ(lines[1]["unit"], "rewarded-android");
+}
+
+TEST_F(LocalAdNetworkTest, ComesUpOnTheFirstAdvanceAndPersonalisesOnlyWithConsentWhereItIsNeeded) {
+    struct Case {
+        bool consentRegion;
+        int consent;  // -1: no answer
+        bool personalised;
+    };
+    for (const Case& c : {Case{true, -1, false}, Case{true, 0, false}, Case{true, 1, true}, Case{false, -1, true},
+                          Case{false, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << "region " << c.consentRegion << ", consent " << c.consent);
+        LocalAdSettings settings;
+        settings.consentRegion = c.consentRegion;
+        LocalAdNetwork& ads = Make(settings);
+        ads.Initialize(ServiceKey{});
+        EXPECT_FALSE(ads.IsInitialized());
+        ads.Advance(0);
+        EXPECT_TRUE(ads.IsInitialized());
+        if (c.consent >= 0) ads.SetHasUserConsent(c.consent == 1);
+        EXPECT_EQ(ads.Personalised(), c.personalised);
+    }
 }
 
 TEST(LocalAdNetworkSeedTest, SameSeedGivesTheSameFills) {

@@ -10,6 +10,7 @@
 #include "platform/stores/atomic_file_writer.h"
 #include "platform/stores/file_save_store.h"
 #include "platform/temp_folder.h"
+#include "platform/stores/opened_stores.h"
 
 namespace ruvi {
 namespace {
@@ -62,8 +63,8 @@ TEST(FileSaveStoreCrash, AKillMidWriteLeavesTheOldOrTheNewFileNeverAMix) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
 
         LogCapture log;
-        FileSaveStore store(folder.Path());
-        const auto state = store.Get("big.json", "state");
+        test::OpenedSaveStore store(folder.Path());
+        const auto state = store->Get("big.json", "state");
         ASSERT_TRUE(state) << log.Text();
         const int version = (*state)["version"].get<int>();
         EXPECT_GE(version, lastVersion + 1);

@@ -7,6 +7,7 @@
 #include "platform/log_capture.h"
 #include "platform/services/manual_clock.h"
 #include "platform/temp_folder.h"
+#include "platform/stores/opened_stores.h"
 
 namespace ruvi {
 namespace {
@@ -20,7 +21,7 @@ constexpr const char* ASIDE_SUFFIX = ".corrupt-20261223T071500Z";
 
 class FileSaveStoreTest : public ::testing::Test {
 protected:
-    FileSaveStore Store() { return FileSaveStore(folder.Path(), clock); }
+    test::OpenedSaveStore Store() { return test::OpenedSaveStore(folder.Path(), clock); }
 
     TempFolder folder;
     ManualClock clock{CORRUPTION_TIME};
@@ -30,36 +31,36 @@ protected:
 TEST_F(FileSaveStoreTest, ValuesSurviveAReopenInTheirNamedFiles) {
     {
         auto store = Store();
-        store.Save("quests.json", "questsSolved", 3);
-        store.Save("quests.json", "questProgress", 0.1);
-        store.Save("facebook.json", "facebookFriends", std::vector<std::string>{"ann", "bo"});
-        store.Save("rate.json", "isRate", true);
-        store.Save("quests.json", "questsSolved", 4);
+        store->Save("quests.json", "questsSolved", 3);
+        store->Save("quests.json", "questProgress", 0.1);
+        store->Save("facebook.json", "facebookFriends", std::vector<std::string>{"ann", "bo"});
+        store->Save("rate.json", "isRate", true);
+        store->Save("quests.json", "questsSolved", 4);
     }
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"quests.json", "facebook.json", "rate.json"}));
     EXPECT_EQ(nlohmann::json::parse(folder.Read("quests.json")),
               (nlohmann::json{{"questsSolved", 4}, {"questProgress", 0.1}}));
 
     auto store = Store();
-    EXPECT_EQ(store.Load("quests.json", "questsSolved", 0), 4);
-    EXPECT_EQ(store.Load("quests.json", "questProgress", 0.0), 0.1);
-    EXPECT_EQ(store.Load("facebook.json", "facebookFriends", std::vector<std::string>{}),
+    EXPECT_EQ(store->Load("quests.json", "questsSolved", 0), 4);
+    EXPECT_EQ(store->Load("quests.json", "questProgress", 0.0), 0.1);
+    EXPECT_EQ(store->Load("facebook.json", "facebookFriends", std::vector<std::string>{}),
               (std::vector<std::string>{"ann", "bo"}));
-    EXPECT_TRUE(store.Load("rate.json", "isRate", false));
-    EXPECT_EQ(store.Load("quests.json", "questsClaimed", 9), 9);
-    EXPECT_EQ(store.Load("exp.json", "exp", 5), 5);
-    EXPECT_FALSE(store.Get("exp.json", "exp"));
+    EXPECT_TRUE(store->Load("rate.json", "isRate", false));
+    EXPECT_EQ(store->Load("quests.json", "questsClaimed", 9), 9);
+    EXPECT_EQ(store->Load("exp.json", "exp", 5), 5);
+    EXPECT_FALSE(store->Get("exp.json", "exp"));
     EXPECT_EQ(log.Count("warning"), 0) << log.Text();
 }
 
 TEST_F(FileSaveStoreTest, KeysWrittenTogetherReplaceTheirValuesAndKeepTheOthers) {
     auto store = Store();
-    store.Save("quests.json", "questProgress", 0.5);
-    store.Save("quests.json", "note", "kept");
-    store.SetValues("quests.json", {{"questsSolved", 2}, {"questsClaimed", 1}, {"questProgress", 0.0}});
+    store->Save("quests.json", "questProgress", 0.5);
+    store->Save("quests.json", "note", "kept");
+    store->SetValues("quests.json", {{"questsSolved", 2}, {"questsClaimed", 1}, {"questProgress", 0.0}});
     EXPECT_EQ(nlohmann::json::parse(folder.Read("quests.json")),
               (nlohmann::json{{"questsSolved", 2}, {"questsClaimed", 1}, {"questProgress", 0.0}, {"note", "kept"}}));
-    EXPECT_EQ(Store().Load("quests.json", "questsClaimed", 0), 1);
+    EXPECT_EQ(Store()->Load("quests.json", "questsClaimed", 0), 1);
 }
 
 struct CorruptCase {
@@ -82,10 +83,10 @@ TEST_F(FileSaveStoreTest, UnreadableFilesGiveDefaultsAreKeptAsideAndSpareTheRest
         LogCapture localLog;
         local.Write("quests.json", c.text);
         local.Write("exp.json", R"({"exp": 12})");
-        FileSaveStore store(local.Path(), clock);
+        test::OpenedSaveStore store(local.Path(), clock);
 
-        EXPECT_EQ(store.Load("quests.json", "questsSolved", 0), 0);
-        EXPECT_EQ(store.Load("exp.json", "exp", 0), 12);
+        EXPECT_EQ(store->Load("quests.json", "questsSolved", 0), 0);
+        EXPECT_EQ(store->Load("exp.json", "exp", 0), 12);
         const std::string aside = std::string("quests.json") + ASIDE_SUFFIX;
         EXPECT_EQ(local.Names(), (std::set<std::string>{"exp.json", aside}));
         EXPECT_EQ(local.Read(aside), c.text);
@@ -95,7 +96,7 @@ TEST_F(FileSaveStoreTest, UnreadableFilesGiveDefaultsAreKeptAsideAndSpareTheRest
         EXPECT_NE(localLog.Text().find(aside), std::string::npos);
 
         // The next write starts a fresh file; the broken one stays aside.
-        store.Save("quests.json", "questsClaimed", 1);
+        store->Save("quests.json", "questsClaimed", 1);
         EXPECT_EQ(nlohmann::json::parse(local.Read("quests.json")),
                   (nlohmann::json{{"questsClaimed", 1}}));
         EXPECT_EQ(local.Read(aside), c.text);
@@ -104,9 +105,9 @@ TEST_F(FileSaveStoreTest, UnreadableFilesGiveDefaultsAreKeptAsideAndSpareTheRest
 
 TEST_F(FileSaveStoreTest, FilesKeptAsideNeverOverwriteEachOther) {
     folder.Write("quests.json", "broken once");
-    Store().Get("quests.json", "questsSolved");
+    Store()->Get("quests.json", "questsSolved");
     folder.Write("quests.json", "broken twice");
-    Store().Get("quests.json", "questsSolved");
+    Store()->Get("quests.json", "questsSolved");
     EXPECT_EQ(folder.Read(std::string("quests.json") + ASIDE_SUFFIX), "broken once");
     EXPECT_EQ(folder.Read(std::string("quests.json") + ASIDE_SUFFIX + "-2"), "broken twice");
 }
@@ -116,11 +117,11 @@ TEST_F(FileSaveStoreTest, WrongTypesGiveDefaultsAndACopyOfTheFileIsKept) {
         R"({"questsSolved": "three", "questsClaimed": 2.5, "questProgress": 0.5, "big": 4294967296})";
     folder.Write("quests.json", original);
     auto store = Store();
-    EXPECT_EQ(store.Load("quests.json", "questsSolved", 7), 7);
-    EXPECT_EQ(store.Load("quests.json", "questsClaimed", 7), 7);
-    EXPECT_EQ(store.Load("quests.json", "big", 7), 7);
-    EXPECT_EQ(store.Load("quests.json", "questProgress", 0.0), 0.5);
-    EXPECT_FALSE(store.Load("quests.json", "questProgress", false));
+    EXPECT_EQ(store->Load("quests.json", "questsSolved", 7), 7);
+    EXPECT_EQ(store->Load("quests.json", "questsClaimed", 7), 7);
+    EXPECT_EQ(store->Load("quests.json", "big", 7), 7);
+    EXPECT_EQ(store->Load("quests.json", "questProgress", 0.0), 0.5);
+    EXPECT_FALSE(store->Load("quests.json", "questProgress", false));
 
     EXPECT_EQ(log.Count("warning"), 4) << log.Text();
     for (const char* key : {"questsSolved", "questsClaimed", "big"}) {
@@ -133,29 +134,38 @@ TEST_F(FileSaveStoreTest, WrongTypesGiveDefaultsAndACopyOfTheFileIsKept) {
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"quests.json", aside}));
     EXPECT_EQ(folder.Read(aside), original);
 
-    store.Save("quests.json", "questsSolved", 1);
-    EXPECT_EQ(Store().Load("quests.json", "questsSolved", 7), 1);
+    store->Save("quests.json", "questsSolved", 1);
+    EXPECT_EQ(Store()->Load("quests.json", "questsSolved", 7), 1);
     EXPECT_EQ(folder.Read(aside), original);
 }
 
-TEST_F(FileSaveStoreTest, AFailedWriteReportsAndChangesNothing) {
+TEST_F(FileSaveStoreTest, AFailedWriteKeepsTheValueInMemoryAndSaysWhy) {
     auto store = Store();
-    store.Save("exp.json", "exp", 1);
-    FileSaveStore elsewhere(folder / "missing", clock);
-    EXPECT_THROW(elsewhere.Save("exp.json", "exp", 2), std::system_error);
-    EXPECT_FALSE(elsewhere.Get("exp.json", "exp"));
+    store->Save("exp.json", "exp", 1);
+    test::OpenedSaveStore elsewhere(folder / "missing", clock);
+    elsewhere->Save("exp.json", "exp", 2);
+    EXPECT_FALSE(elsewhere.folder.Health().saving);
+    EXPECT_NE(elsewhere.folder.Health().problem.find("missing"), std::string::npos);
+    EXPECT_EQ(elsewhere->Load("exp.json", "exp", 0), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 
     // A folder in the file's way makes the rename fail, even for root.
     std::filesystem::remove(folder / "exp.json");
     std::filesystem::create_directory(folder / "exp.json");
-    EXPECT_THROW(store.Save("exp.json", "exp", 2), std::system_error);
-    EXPECT_EQ(store.Load("exp.json", "exp", 0), 1);
+    store->Save("exp.json", "exp", 2);
+    EXPECT_FALSE(store.folder.Health().saving);
+    EXPECT_EQ(store.folder.Health().unsavedFiles, 1);
+    EXPECT_EQ(store->Load("exp.json", "exp", 0), 2);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "exp.json"));
+    // Said once per folder, not once per write.
+    store->Save("exp.json", "exp", 3);
+    EXPECT_EQ(log.Count("progress cannot be saved"), 2) << log.Text();
 }
 
 TEST_F(FileSaveStoreTest, AFileThatCannotBeReadIsAnErrorNotAnEmptyFile) {
     std::filesystem::create_directory(folder / "exp.json");
     auto store = Store();
-    EXPECT_THROW(store.Get("exp.json", "exp"), std::system_error);
+    EXPECT_THROW(store->Get("exp.json", "exp"), std::system_error);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"exp.json"});
 }
 
@@ -163,8 +173,8 @@ TEST_F(FileSaveStoreTest, FileNamesMustStayInTheDataFolder) {
     auto store = Store();
     for (const char* name : {"", "../quests.json", "sub/quests.json", ".hidden", "..", "a\\b"}) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(store.Get(name, "k"), std::invalid_argument);
-        EXPECT_THROW(store.Save(name, "k", 1), std::invalid_argument);
+        EXPECT_THROW(store->Get(name, "k"), std::invalid_argument);
+        EXPECT_THROW(store->Save(name, "k", 1), std::invalid_argument);
     }
     EXPECT_TRUE(folder.Names().empty());
 }

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <limits>
+#include <list>
 #include <memory>
 
 #include "platform/log_capture.h"
@@ -10,6 +11,8 @@
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/in_memory_preference_store.h"
 #include "platform/temp_folder.h"
+#include "platform/stores/opened_stores.h"
+#include "platform/services/system_clock.h"
 
 namespace ruvi {
 namespace {
@@ -27,12 +30,18 @@ public:
 
 class FileMaker final : public StoreMaker {
 public:
-    FileMaker() { store = std::make_unique<FilePreferenceStore>(folder.Path()); }
+    FileMaker() { store = Open(); }
     std::unique_ptr<IPreferenceStore> Reopen(IPreferenceStore& current) override {
         current.Flush();
-        return std::make_unique<FilePreferenceStore>(folder.Path());
+        return Open();
     }
     TempFolder folder;
+    std::list<StoreFolder> views;
+
+private:
+    std::unique_ptr<IPreferenceStore> Open() {
+        return std::make_unique<FilePreferenceStore>(views.emplace_back(folder.Path(), SharedSystemClock()));
+    }
 };
 
 class MemoryMaker final : public StoreMaker {
@@ -140,42 +149,45 @@ protected:
 };
 
 TEST_F(FilePreferenceStoreTest, WritesOnlyOnAFlushThatHasSomethingToWrite) {
-    FilePreferenceStore store(folder.Path());
-    store.Flush();
+    test::OpenedPreferences store(folder.Path());
+    store->Flush();
     EXPECT_TRUE(folder.Names().empty());
-    store.SetInt("level", 4);
-    store.SetFloat("goldTime", 1.5f);
+    store->SetInt("level", 4);
+    store->SetFloat("goldTime", 1.5f);
     EXPECT_TRUE(folder.Names().empty());
-    store.Flush();
+    store->Flush();
     EXPECT_EQ(folder.Names(), std::set<std::string>{"prefs.json"});
     EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json")),
               (nlohmann::json{{"level", 4}, {"goldTime", 1.5}}));
     EXPECT_NE(folder.Read("prefs.json").find("\"level\": 4"), std::string::npos);
 }
 
-TEST_F(FilePreferenceStoreTest, AFailedFlushStaysDirtySoALaterOneRetries) {
-    FilePreferenceStore store(folder.Path());
-    store.SetInt("level", 4);
+TEST_F(FilePreferenceStoreTest, AFailedFlushKeepsTheValuesInMemoryAndTheNextWriteRetries) {
+    test::OpenedPreferences store(folder.Path());
+    store->SetInt("level", 4);
     std::filesystem::create_directory(folder / "prefs.json");
-    EXPECT_THROW(store.Flush(), std::system_error);
-    EXPECT_TRUE(store.IsDirty());
+    store->Flush();
+    EXPECT_FALSE(store.folder.Health().saving);
+    EXPECT_NE(store.folder.Health().problem.find("prefs.json"), std::string::npos) << store.folder.Health().problem;
+    EXPECT_EQ(store->GetInt("level"), 4);
     std::filesystem::remove(folder / "prefs.json");
-    store.Flush();
-    EXPECT_FALSE(store.IsDirty());
-    EXPECT_EQ(FilePreferenceStore(folder.Path()).GetInt("level"), 4);
+    store->SetInt("wave", 2);
+    store->Flush();
+    EXPECT_TRUE(store.folder.Health().saving);
+    EXPECT_EQ(test::OpenedPreferences(folder.Path())->GetInt("level"), 4);
 }
 
 TEST_F(FilePreferenceStoreTest, ABrokenFileGivesDefaultsAndIsKeptAside) {
     folder.Write("prefs.json", R"({"level": 4, "wave")");
     ManualClock clock;
-    FilePreferenceStore store(folder.Path(), clock);
-    EXPECT_EQ(store.GetInt("level", 0), 0);
+    test::OpenedPreferences store(folder.Path(), clock);
+    EXPECT_EQ(store->GetInt("level", 0), 0);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"prefs.json.corrupt-20200101T000000Z"});
     EXPECT_EQ(log.Count("warning"), 1);
     EXPECT_NE(log.Text().find("line 1, column 20"), std::string::npos) << log.Text();
-    store.SetInt("level", 1);
-    store.Flush();
-    EXPECT_EQ(FilePreferenceStore(folder.Path()).GetInt("level"), 1);
+    store->SetInt("level", 1);
+    store->Flush();
+    EXPECT_EQ(test::OpenedPreferences(folder.Path())->GetInt("level"), 1);
 }
 
 TEST_F(FilePreferenceStoreTest, HandEditedWrongTypesGiveDefaultsAndACopyIsKept) {
@@ -183,12 +195,12 @@ TEST_F(FilePreferenceStoreTest, HandEditedWrongTypesGiveDefaultsAndACopyIsKept) 
         R"({"level": 2.5, "wave": 2147483648, "best_level": "9", "Music": 1, "goldTime": 3})";
     folder.Write("prefs.json", original);
     ManualClock clock;
-    FilePreferenceStore store(folder.Path(), clock);
-    EXPECT_EQ(store.GetInt("level", 0), 0);
-    EXPECT_EQ(store.GetInt("wave", 0), 0);
-    EXPECT_EQ(store.GetInt("best_level", 0), 0);
-    EXPECT_EQ(store.GetInt("Music", 0), 1);
-    EXPECT_EQ(store.GetFloat("goldTime", 0.f), 0.f);
+    test::OpenedPreferences store(folder.Path(), clock);
+    EXPECT_EQ(store->GetInt("level", 0), 0);
+    EXPECT_EQ(store->GetInt("wave", 0), 0);
+    EXPECT_EQ(store->GetInt("best_level", 0), 0);
+    EXPECT_EQ(store->GetInt("Music", 0), 1);
+    EXPECT_EQ(store->GetFloat("goldTime", 0.f), 0.f);
     EXPECT_EQ(log.Count("warning"), 4) << log.Text();
     EXPECT_EQ(folder.Read("prefs.json.corrupt-20200101T000000Z"), original);
 }

@@ -84,6 +84,24 @@ TEST(TextLayout, WrapsAlignsAndMeasures) {
     EXPECT_NEAR(text.PreferredSize(m).y, 96, 1e-3f);
 }
 
+TEST(TextLayout, AWordWhoseLettersDifferInColourWrapsAsOne) {
+    Scene scene;
+    FixedTextMeasurer m;  // 22 units per character at size 40
+    GameObject& o = scene.CreateObject("label");
+    auto& text = o.AddComponent<Text>();
+    text.Rect().SetSizeDelta({200, 200});
+    text.alignment = TextAlignment::UpperLeft;
+    // "aaaa bbbbb" (220) does not fit: the second word goes down whole.
+    for (const char* markup :
+         {"aaaa bbbbb", "aaaa bb<color=red>b</color><color=#00000000>bb</color>", "aaaa b<color=red>bbbb</color>"}) {
+        text.SetText(markup);
+        const auto runs = text.Layout(m);
+        ASSERT_GE(runs.size(), 2u) << markup;
+        EXPECT_EQ(runs[0].text, "aaaa") << markup;
+        for (std::size_t i = 1; i < runs.size(); ++i) EXPECT_NEAR(runs[i].offset.y, 48, 1e-3f) << markup;
+    }
+}
+
 using Layouts = UiFixture;
 
 TEST_F(Layouts, VerticalHorizontalAndGridSizeTheirContainer) {

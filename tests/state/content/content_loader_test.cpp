@@ -7,6 +7,7 @@
 #include <set>
 
 #include "state/content/content_copy.h"
+#include "state/content/map_stops.h"
 
 namespace ruvi {
 namespace {
@@ -123,6 +124,26 @@ TEST(ShippedContent, FirstUpgradeIsAffordableWithinAMinute) {
     }
     EXPECT_LE(cheapest, moneyPerMinute);
     EXPECT_GE(cheapest, moneyPerMinute / 4) << "the first upgrade should take some fishing";
+}
+
+TEST(ShippedContent, EveryMapDrawsOneStopPerLevel) {
+    const ContentLoadResult loaded = LoadShipped();
+    ASSERT_NE(loaded.config, nullptr);
+    const GlobalConfig& config = *loaded.config;
+    ASSERT_EQ(config.mapStops.size(), config.maps.size());
+    for (size_t map = 0; map < config.maps.size(); ++map) {
+        const auto levels = std::count_if(config.levels.begin(), config.levels.end(),
+                                          [&](const LevelConfig& l) { return l.mapNumber == static_cast<int>(map); });
+        EXPECT_EQ(static_cast<long>(config.mapStops[map].size()), levels) << config.maps[map];
+    }
+}
+
+TEST(MapStops, AreTheStopCirclesOfThePictureInOrder) {
+    const char* svg = R"(<svg><circle cx="1" cy="2" r="30"/>
+        <circle class="stop" cx="300" cy="1600" r="30"/><circle r="4" cx="7.5" class="stop" cy="-2"/>
+        <circle class="stops" cx="9" cy="9"/></svg>)";
+    EXPECT_EQ(ReadMapStops(svg), (std::vector<MapStop>{{300, 1600}, {7.5f, -2}}));
+    EXPECT_TRUE(ReadMapStops("<svg/>").empty());
 }
 
 TEST(ShippedContent, DayItemsPointAtTheirItems) {
@@ -249,6 +270,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto& c) { c.Set("levels.json", "/levels/11/mapNumber", 6); },
                    {"levels.json", "/levels/11/mapNumber",
                     "map number 6 is out of range: world.json has 6 maps (0..5) and 6 backgrounds (0..5)"}},
+        BrokenCase{"ALevelWithoutAStopOnItsMap",
+                   [](auto& c) {
+                       nlohmann::json levels = c.Read("levels.json");
+                       levels["levels"].push_back(levels["levels"][0]);
+                       c.Write("levels.json", levels);
+                   },
+                   {"world.json", "/maps/0",
+                    "map art \"map_1\" draws 5 stops (circle class=\"stop\") but 6 levels lie on map 0 in "
+                    "levels.json: a map needs one stop per level"}},
         BrokenCase{"DayItemOutOfRange",
                    [](auto& c) { c.Set("days.json", "/days/1/item", 16); },
                    {"days.json", "/days/1/item", "item index 16 is out of range: items.json has 16 items (0..15)"}},

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/key.h"
+#include "platform/core/vec.h"
+
+namespace ruvi {
+
+// One line of a script for a headless run. Points are canvas reference units seen as on a
+// screenshot of the game view: x from 0 (left edge) to 1080, y from 0 (top) to 1920.
+struct ScriptLine {
+    enum class Kind { WaitSeconds, WaitFrames, TapPoint, TapObject, Swipe, KeyTap, Screenshot, Print };
+    Kind kind = Kind::WaitFrames;
+    int line = 0;  // in the file, from 1
+    double seconds = 0;
+    int frames = 0;
+    Vec2 from;
+    Vec2 to;
+    std::string text;  // TapObject: the object's name or path; Screenshot: the file; Print: the value
+    Key key = Key::Escape;
+    bool alt = false;
+};
+
+// A script, every line checked: what a headless run does, in order.
+//   # open the upgrades and take a picture
+//   wait 1
+//   tap Upgrade
+//   wait 0.5
+//   screenshot upgrades.png
+//   key Escape
+//   print money
+struct GameScript {
+    std::filesystem::path file;
+    std::vector<ScriptLine> lines;
+};
+
+// A script that cannot run: the message names the file and line ("run.txt:3: …").
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The commands, for messages and the README.
+inline constexpr const char* SCRIPT_COMMANDS =
+    "wait SECONDS | wait N frames | tap X Y | tap NAME | swipe X1 Y1 X2 Y2 [FRAMES] | key [Alt+]KEY | "
+    "screenshot FILE.png | print VALUE";
+
+// Reads and checks a whole script; throws ScriptError listing every bad line.
+GameScript ReadGameScript(const std::filesystem::path& file);
+GameScript ParseGameScript(const std::string& text, const std::filesystem::path& file);
+
+}  // namespace ruvi

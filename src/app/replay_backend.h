@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+
+#include "app/input_record.h"
+#include "platform/core/backend.h"
+#include "platform/core/screen_geometry.h"
+
+namespace ruvi {
+
+class ManualClock;
+
+// A backend that plays a recording back on the one it wraps: each frame gets the recorded
+// events and the recorded step, whatever the player does meanwhile (the wrapped backend still
+// runs the window, so closing it ends the replay). Positions are the recorded window pixels, or,
+// in a window of another size, the same points of the game view. When the recording ends, a
+// headless replay stops; in a window the player takes over from there.
+class ReplayBackend final : public IBackend {
+public:
+    ReplayBackend(IBackend& inner, const InputRecording& recording, ManualClock& clock, bool continueLive)
+        : inner_(inner),
+          recording_(recording),
+          clock_(clock),
+          continueLive_(continueLive),
+          recorded_(recording.header.width, recording.header.height) {}
+
+    bool PollEvents(Scene& scene) override;
+    float FrameTime() override;
+    IRenderTarget& Renderer() override { return inner_.Renderer(); }
+    IAudioOutput& Audio() override { return inner_.Audio(); }
+    IDeviceFacts& Device() override { return inner_.Device(); }
+    IRandomSource& Random() override { return inner_.Random(); }
+    IWindowControl& Window() override { return inner_.Window(); }
+
+    bool Finished() const { return next_ >= recording_.frames.size(); }
+
+private:
+    InputEvent Placed(const InputEvent& event, const ScreenGeometry& now) const;
+
+    IBackend& inner_;
+    const InputRecording& recording_;
+    ManualClock& clock_;
+    bool continueLive_;
+    ScreenGeometry recorded_;
+    std::size_t next_ = 0;
+    bool replaying_ = false;
+};
+
+}  // namespace ruvi

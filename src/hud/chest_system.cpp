@@ -1,0 +1,36 @@
+#include "hud/chest_system.h"
+
+#include <cassert>
+
+#include "state/player_state.h"
+
+namespace ruvi {
+
+void ChestSystem::OnEnable() {
+    assert(playerState && "the chest timer needs the player state");
+    subs_.Add(playerState->timeObservers, static_cast<ITimeObserver*>(this));
+}
+
+void ChestSystem::OnDisable() {
+    subs_.Clear();
+}
+
+void ChestSystem::Update(float dt) {
+    UpdateTime(dt);
+}
+
+void ChestSystem::OnTime(float time) {
+    UpdateTime(time);
+    // Two hours bought with pearls must not be lost to a restart.
+    playerState->SaveChests();
+}
+
+void ChestSystem::UpdateTime(float t) {
+    for (const PlayerChestPtr& chest : playerState->playerChests) {
+        if (chest->time <= 0) continue;
+        chest->time -= t;
+        if (chest->time < 0) chest->time = 0;
+    }
+}
+
+}  // namespace ruvi

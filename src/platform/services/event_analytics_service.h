@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace ruvi {
+
+// An analytics service that takes named events with text parameters (kept in the order given)
+// and can be told to stop sending statistics.
+class IEventAnalyticsService {
+public:
+    virtual ~IEventAnalyticsService() = default;
+    virtual void ReportEvent(const std::string& name, const nlohmann::ordered_json& params) = 0;
+    virtual void SetStatisticsSending(bool enabled) = 0;
+};
+
+}  // namespace ruvi

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/services/in_app_store.h"
+
+namespace ruvi {
+
+class IClock;
+
+// An in-app store that really works on this machine: the catalogue comes from a JSON file of
+// the game's content, the player confirms each purchase on the store's sheet, and every purchase
+// is kept in a ledger in the data folder ("purchases.json", written atomically) with its state:
+// "paid" until the game completes it, then "delivered". A setting file in the data folder
+// ("store.json": {"declinePayments": true}) makes the store decline every payment, to try the
+// failure path.
+class LocalStore : public IInAppStore {
+public:
+    static constexpr const char* LEDGER_FILE = "purchases.json";
+    static constexpr const char* SETTINGS_FILE = "store.json";
+    static constexpr const char* CATALOGUE_FILE = "store.json";  // in the content folder
+
+    // Problems with the catalogue, the ledger or the settings are logged (naming the file, the
+    // place and the rule); a broken ledger is kept aside and no purchase of it is lost silently.
+    LocalStore(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder,
+               const IClock& clock);
+
+    void SetSheet(IPurchaseSheet* sheet) { sheet_ = sheet; }
+
+    bool IsReady() const override { return !catalogue_.empty(); }
+    const StoreProduct* GetProduct(const std::string& productId) const override;
+    void SetListener(IStoreListener* listener) override { listener_ = listener; }
+    void Buy(const std::string& productId) override;
+    std::vector<StorePurchase> Owed() const override;
+    void Complete(const std::string& token) override;
+
+    const std::vector<StoreProduct>& Catalogue() const { return catalogue_; }
+    // Every purchase of the ledger as it is on disk, for the player and tests.
+    const nlohmann::json& Ledger() const { return ledger_; }
+
+    // The catalogue of a content folder, with one message per problem.
+    static std::vector<StoreProduct> LoadCatalogue(const std::filesystem::path& file,
+                                                   std::vector<std::string>& problems);
+
+private:
+    void Paid(const StoreProduct& product);
+    void Fail(const std::string& productId, const std::string& reason);
+    void WriteLedger();
+
+    std::vector<StoreProduct> catalogue_;
+    std::filesystem::path ledgerFile_;
+    const IClock& clock_;
+    bool declinePayments_ = false;
+    nlohmann::json ledger_ = nlohmann::json::array();
+    IPurchaseSheet* sheet_ = nullptr;
+    IStoreListener* listener_ = nullptr;
+    bool asking_ = false;
+};
+
+}  // namespace ruvi

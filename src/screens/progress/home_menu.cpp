@@ -1,0 +1,83 @@
+#include "screens/progress/home_menu.h"
+
+#include <fmt/format.h>
+
+#include "hud/hud_widgets.h"
+#include "hud/shadow_text.h"
+#include "localization/localization.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/navigation_service.h"
+#include "screens/common/popup_frame.h"
+#include "screens/common/screen_context.h"
+#include "screens/common/screen_widgets.h"
+#include "screens/progress/map_menu.h"
+#include "state/player_state.h"
+
+namespace ruvi {
+
+namespace {
+
+constexpr Vec2 PANEL_SIZE{900, 900};
+// Where the number goes in the localized bonus text.
+constexpr const char* BONUS_MARK = "50";
+
+std::string ReplaceAll(std::string text, const std::string& mark, const std::string& with) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size())) {
+        text.replace(at, mark.size(), with);
+    }
+    return text;
+}
+
+}  // namespace
+
+void HomeMenu::OnEnable() {
+    UpdateValues();
+}
+
+void HomeMenu::UpdateValues() {
+    const int collect = playerState->GetExpNext();
+    expText->SetText("+" + std::to_string(collect) + " EXP");
+    bonusText->SetText(ReplaceAll(Localization::GetString("HomeRewardBonus"), BONUS_MARK,
+                                  fmt::format("{}", playerState->GetIncomeBonus(collect))));
+}
+
+void HomeMenu::ExecuteAscending() {
+    playerState->Ascend();
+    auto* navigation = GetScene().FindService<NavigationService>();
+    navigation->Hide(FISHER_CATEGORY, NAME);
+    navigation->Hide(FISHER_CATEGORY, MapMenu::NAME);
+    if (MapMenu::instance != nullptr) MapMenu::instance->Init();
+}
+
+void HomeMenu::Hide() {
+    if (PopupFrame* popup = frame.Get()) popup->Close();
+}
+
+HomeMenu& BuildHomeMenu(const ScreenContext& context) {
+    PopupLook look;
+    look.name = HomeMenu::NAME;
+    look.size = PANEL_SIZE;
+    look.offset = {0, 0};
+    look.titleKey = "homeTitle";
+    const Popup popup = BuildPopup(context, look);
+    auto& menu = popup.root.AddComponent<HomeMenu>();
+    menu.playerState = &context.state;
+    menu.frame = &popup.frame;
+
+    GameObject& body = popup.body;
+    UiImage(body, "Icon", {{0.5f, 1}, {0, -10}, {160, 160}}, "icon_home");
+    UiLocalizedLabel(body, "homeText", {{0.5f, 1}, {0, -190}, {800, 130}}, 36, TextAlignment::MiddleCenter);
+    menu.expText = &UiLabel(body, "Exp", {{0.5f, 1}, {0, -330}, {800, 80}}, 62, TextAlignment::MiddleCenter,
+                            HudColors::SUN_YELLOW);
+    menu.bonusText = &UiLabel(body, "Bonus", {{0.5f, 1}, {0, -420}, {800, 70}}, 40, TextAlignment::MiddleCenter,
+                              HudColors::GOLD_LIGHT);
+    TextButton go =
+        UiTextButton(context, body, "Confirm", {{0.5f, 0}, {0, 10}, {520, 130}}, "button_green", "homeGo", 46);
+    go.button.AddListener([&menu] { menu.ExecuteAscending(); });
+    return menu;
+}
+
+}  // namespace ruvi

@@ -1,0 +1,76 @@
+#include "services/iap_manager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "localization/localization.h"
+#include "platform/core/scene.h"
+#include "screens/common/notice_board.h"
+#include "services/ads_analytics_manager.h"
+#include "state/player_state.h"
+
+namespace ruvi {
+
+namespace {
+
+constexpr float NOTICE_TIME = 4;
+
+}  // namespace
+
+void IAP_Manager::Awake() {
+    instance = this;
+    subscriptions_.Add(playerState->stateObservers, static_cast<IStateObserver*>(this));
+    if (store != nullptr) store->SetListener(this);
+}
+
+void IAP_Manager::OnDestroy() {
+    if (store != nullptr) store->SetListener(nullptr);
+    if (instance == this) instance = nullptr;
+}
+
+const StoreProduct* IAP_Manager::GetProduct(const std::string& productId) {
+    if (instance == nullptr || instance->store == nullptr || !instance->store->IsReady()) return nullptr;
+    return instance->store->GetProduct(productId);
+}
+
+void IAP_Manager::BuyProductID(const std::string& productId) {
+    if (instance == nullptr || instance->store == nullptr) {
+        spdlog::warn("store: no store to buy {} from", productId);
+        return;
+    }
+    instance->store->Buy(productId);
+}
+
+void IAP_Manager::OnStateInit() {
+    restored_ = true;
+    // Paid in an earlier run and never delivered.
+    for (const StorePurchase& owed : store->Owed()) Deliver(owed);
+}
+
+void IAP_Manager::OnPurchasePaid(const StorePurchase& purchase) {
+    // Before the restore the pearls in memory are not the saved ones yet; OnStateInit delivers it.
+    if (restored_) Deliver(purchase);
+}
+
+void IAP_Manager::Deliver(const StorePurchase& purchase) {
+    const StoreProduct* product = store->GetProduct(purchase.productId);
+    if (product == nullptr) {
+        // Kept owed: a later catalogue may know it again.
+        spdlog::error("store: paid purchase {} is for {}, which the store no longer sells; it stays owed",
+                      purchase.token, purchase.productId);
+        return;
+    }
+    if (playerState->RewardPurchasedPearls(product->pearls, purchase.token)) {
+        if (AdsAnalyticsManager::instance != nullptr) {
+            AdsAnalyticsManager::instance->Purchase(product->id, product->currency, static_cast<float>(product->price));
+        }
+        purchaseObservers.Notify([&](IPurchaseObserver& o) { o.OnPurchase(product->id); });
+    }
+    store->Complete(purchase.token);
+}
+
+void IAP_Manager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
+    if (NoticeBoard* board = NoticeBoard::Find(GetScene())) board->Post(Localization::GetString(reason), NOTICE_TIME);
+    purchaseObservers.Notify([&](IPurchaseObserver& o) { o.OnPurchaseFailed(productId, reason); });
+}
+
+}  // namespace ruvi

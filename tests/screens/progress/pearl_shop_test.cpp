@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "hud/game_menu.h"
+#include "hud/shadow_text.h"
+#include "platform/ui/button.h"
+#include "platform/ui/navigation_service.h"
+#include "localization/localization.h"
+#include "platform/core/game_object.h"
+#include "platform/services/local_store.h"
+#include "screens/common/notice_board.h"
+#include "screens/common/popup_frame.h"
+#include "screens/session_fixture.h"
+#include "screens/settings/ankor_menu.h"
+#include "services/price_text.h"
+#include "services/store_sheet.h"
+#include "state/player_state.h"
+
+namespace ruvi::test {
+namespace {
+
+const std::string PEARLS_PAGE = "ScreensCanvas/Amkor/Panel/Body/Pages/Pearls";
+
+class PearlShop : public SessionFixture {
+protected:
+    // Far enough down the quest chain for the anchor button, with 5 pearls.
+    void Begin() {
+        Start();
+        Step(2);
+        State().questsSolved = State().questsClaimed = 8;
+        State().SaveQuests();
+        State().RewardPearlResource(5 - State().pearlResource);
+        Restart();
+        Step(2);
+    }
+    void OpenPearlPage() {
+        Tap(*Session().GetHud().menu->ankorButton->Find("Face"));
+        StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+        Tap("ScreensCanvas/Amkor/Panel/Body/Tabs/Tab3");
+    }
+    StoreSheet& Sheet() { return *Ui("StoreSheet").GetComponent<StoreSheet>(); }
+    nlohmann::json Ledger() { return nlohmann::json::parse(data.Read(LocalStore::LEDGER_FILE))["purchases"]; }
+    std::string LastNotice() {
+        auto texts = NoticeBoard::Find(GetScene())->Texts();
+        return texts.empty() ? "" : texts.back();
+    }
+};
+
+TEST_F(PearlShop, APackConfirmedOnTheStoreSheetCreditsItsPearlsOnce) {
+    Begin();
+    OpenPearlPage();
+    EXPECT_EQ(Ui(PEARLS_PAGE + "/quorvel_1/Buy/Label").GetComponent<ShadowText>()->GetText(), "$0.99");
+    Tap(PEARLS_PAGE + "/quorvel_1/Buy");
+    ASSERT_TRUE(Sheet().IsShown());
+    Shot("store-sheet-" + lang_);
+    Tap(Sheet().PayButton());
+    EXPECT_FALSE(Sheet().IsShown());
+    Shot("pearl-shop-" + lang_);
+    EXPECT_EQ(State().pearlResource, 105);
+    ASSERT_EQ(Ledger().size(), 1u);
+    EXPECT_EQ(Ledger()[0]["state"], "delivered");
+    Restart();
+    Step(2);
+    EXPECT_EQ(State().pearlResource, 105) << "saved, and not credited again";
+}
+
+TEST_F(PearlShop, ACancelledOrDeclinedPaymentGivesNothingAndSaysSo) {
+    Begin();
+    OpenPearlPage();
+    Tap(PEARLS_PAGE + "/quorvel_4/Buy");
+    Tap(Sheet().CancelButton());
+    EXPECT_EQ(State().pearlResource, 5);
+    EXPECT_EQ(LastNotice(), Localization::GetString("storeCancelled"));
+
+    data.Write(LocalStore::SETTINGS_FILE, R"({"declinePayments": true})");
+    Restart();
+    Step(2);
+    OpenPearlPage();
+    Tap(PEARLS_PAGE + "/quorvel_4/Buy");
+    Tap(Sheet().PayButton());
+    EXPECT_EQ(State().pearlResource, 5);
+    EXPECT_EQ(LastNotice(), Localization::GetString("storeDeclined"));
+    EXPECT_FALSE(data.Names().count(LocalStore::LEDGER_FILE)) << "nothing was paid, so nothing is owed";
+}
+
+TEST_F(PearlShop, APaymentConfirmedAfterTheShopClosedIsStillCredited) {
+    Begin();
+    OpenPearlPage();
+    Tap(PEARLS_PAGE + "/quorvel_3/Buy");
+    Session().GetEngine().Navigation().Hide(FISHER_CATEGORY, AnkorMenu::ELEMENT_NAME);
+    Step();
+    Tap(Sheet().PayButton());
+    EXPECT_EQ(State().pearlResource, 505);
+}
+
+// What the ledger and the save hold after a crash at each point of a delivery, and what the next
+// start must make of it.
+TEST_F(PearlShop, APurchasePaidBeforeACrashIsDeliveredAtTheNextStartExactlyOnce) {
+    struct Case {
+        const char* when;
+        bool creditedBeforeTheCrash;
+        int pearlsAfter;
+    };
+    for (const Case c : {Case{"after the payment, before the pearls", false, 3505},
+                         Case{"after the pearls, before the store heard", true, 5}}) {
+        SCOPED_TRACE(c.when);
+        data.Write(LocalStore::LEDGER_FILE, R"({"purchases": [{"token": "local-crash-1", "productId": "quorvel_4",
+            "pearls": 3500, "price": 29.99, "currency": "USD", "time": "2026-12-23T10:00:00.000000Z", "state": "paid"}]})");
+        nlohmann::json pearls = {{"pearlResource", 5}};
+        if (c.creditedBeforeTheCrash) pearls["deliveredPurchases"] = {"local-crash-1"};
+        data.Write("pearlResource.json", pearls.dump());
+        Start();
+        Step(2);
+        EXPECT_EQ(State().pearlResource, c.pearlsAfter);
+        EXPECT_EQ(Ledger()[0]["state"], "delivered");
+        Restart();
+        Step(2);
+        EXPECT_EQ(State().pearlResource, c.pearlsAfter) << "never twice";
+        Stop();
+    }
+}
+
+TEST(StorePrices, ReadAsPlayersExpect) {
+    EXPECT_EQ(PriceText(4.99, "USD"), "$4.99");
+    EXPECT_EQ(PriceText(0.99, "usd"), "$0.99");
+    EXPECT_EQ(PriceText(349, "RUB"), "349 RUB");
+    EXPECT_EQ(PriceText(2.5, "EUR"), "2.5 EUR");
+}
+
+TEST(StoreCatalogue, NamesEveryBrokenProductAndKeepsTheGoodOnes) {
+    TempFolder folder;
+    folder.Write("store.json", R"({"products": [
+        {"id": "quorvel_1", "pearls": 100, "price": 0.99, "currency": "USD"},
+        {"id": "../etc", "pearls": 100, "price": 1, "currency": "USD"},
+        {"id": "quorvel_2", "pearls": -4, "price": 1, "currency": "USD"},
+        {"id": "quorvel_3", "pearls": 10, "price": "free", "currency": "USD"},
+        {"id": "quorvel_4", "pearls": 10, "price": 1, "currency": "dollars"}]})");
+    std::vector<std::string> problems;
+    const auto products = LocalStore::LoadCatalogue(folder / "store.json", problems);
+    ASSERT_EQ(products.size(), 1u);
+    EXPECT_EQ(products[0].id, "quorvel_1");
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_NE(problems[0].find("/products/1/id"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("/products/2/pearls"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find("/products/3/price"), std::string::npos) << problems[2];
+    EXPECT_NE(problems[3].find("/products/4/currency"), std::string::npos) << problems[3];
+}
+
+}  // namespace
+}  // namespace ruvi::test
