@@ -28,19 +28,24 @@ constexpr int LEVEL_TOLERANCE = 1;
 
 struct Outcome {
     double caught = 0;
-    double earned = 0;
+    double earned = 0;  // paid by catches
     double level = 0;
     double fishingSeconds = 0;  // game time with no screen open over the water
 };
 
-// Counts what the game pays and catches while the bot plays.
+// Counts the catches and what they pay while the bot plays; chests and quests pay as the
+// screens the bot opens allow, which is the policy's business, not the water's.
 struct Tally : IMainResourceObserver, IFishDamageObserver {
     void OnMainResourceChange(double value) override {
-        if (value > 0) earned += value;
+        if (value > 0) lastPaid = value;
     }
+    // A catch pays just before its fish-damage notification.
     void OnFishDamage(double, FishBody& fish) override {
-        if (fish.lives <= 0) ++caught;
+        if (fish.lives > 0) return;
+        ++caught;
+        earned += lastPaid;
     }
+    double lastPaid = 0;
     double earned = 0;
     double caught = 0;
 };
@@ -87,7 +92,7 @@ Outcome SimulateTheBot(double seconds) {
         Simulator sim(test::ShippedContent(), *PlayerProfile::Find("bot"), static_cast<std::uint32_t>(seed));
         sim.RunUntil(seconds);
         mean.caught += static_cast<double>(sim.Timeline().caught) / SIM_SEEDS;
-        mean.earned += sim.Timeline().earned / SIM_SEEDS;
+        mean.earned += sim.Timeline().earnedFromFish / SIM_SEEDS;
         mean.level += static_cast<double>(sim.State().bestLevel) / SIM_SEEDS;
     }
     return mean;
