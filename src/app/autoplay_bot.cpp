@@ -8,6 +8,7 @@
 #include "app/bot/boss_retry_habit.h"
 #include "app/bot/close_screens_habit.h"
 #include "app/bot/item_habit.h"
+#include "app/bot/money_box_habit.h"
 #include "app/bot/quest_claim_habit.h"
 #include "app/bot/consent_habit.h"
 #include "app/bot/team_habit.h"
@@ -35,6 +36,7 @@ AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
     habits_.push_back(std::make_unique<ConsentHabit>());
     habits_.push_back(std::make_unique<TutorialHabit>());
     habits_.push_back(std::make_unique<QuestClaimHabit>());
+    habits_.push_back(std::make_unique<MoneyBoxHabit>());
     habits_.push_back(std::make_unique<BossRetryHabit>());
     habits_.push_back(std::make_unique<AscendHabit>());
     habits_.push_back(std::make_unique<TravelHabit>());

@@ -73,6 +73,10 @@ std::pair<const ItemConfig*, int> PlayPolicy::ItemToEquip(const PlayerState& sta
     return {nullptr, -1};
 }
 
+bool PlayPolicy::ShouldClaimQuest(const PlayerState& state) {
+    return state.questsSolved > state.questsClaimed;
+}
+
 bool PlayPolicy::ShouldEmptyFishnet(const PlayerState& state) {
     return state.netIncome > 0 && state.netValue >= state.netMax;
 }

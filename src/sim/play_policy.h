@@ -33,6 +33,8 @@ public:
     // The best unequipped item of level 1 or more and the slot it goes to (an empty one first,
     // else the weakest equipped item's); {null, -1} when nothing would improve.
     static std::pair<const ItemConfig*, int> ItemToEquip(const PlayerState& state);
+    // A solved quest waits for its claim.
+    static bool ShouldClaimQuest(const PlayerState& state);
     // The fishnet is full: its button lights up and the player empties it.
     static bool ShouldEmptyFishnet(const PlayerState& state);
     // The boss time ran out and the escaped boss has left the water.

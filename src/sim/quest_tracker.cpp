@@ -41,22 +41,25 @@ void QuestTracker::Count(QuestType type, double value) {
 void QuestTracker::InitQuest() {
     const QuestConfig* quest = state_.GetQuest();
     if (quest == nullptr) return;
+    double has = 0;
     switch (quest->questType) {
         case QuestType::LEVEL_COMPLETE:
-            if (state_.isLevelComplete) state_.AddQuestProgress(1);
+            has = state_.isLevelComplete ? 1 : 0;
             break;
         case QuestType::TEAM:
-            state_.AddQuestProgress(static_cast<double>(state_.membersStates.Size()));
+            has = static_cast<double>(state_.membersStates.Size());
             break;
         case QuestType::BOAT:
-            state_.AddQuestProgress(state_.boatLevel);
+            has = state_.boatLevel;
             break;
         case QuestType::REPUTATION:
-            state_.AddQuestProgress(state_.reputation);
+            has = state_.reputation;
             break;
         default:
             break;
     }
+    // Lifted to what the player has, never added twice: the quest screen's tracker does the same.
+    if (has > state_.questProgress) state_.AddQuestProgress(has - state_.questProgress);
 }
 
 void QuestTracker::OnFishDamage(double /*value*/, FishBody& fish) {

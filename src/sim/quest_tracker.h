@@ -27,7 +27,7 @@ public:
     QuestTracker& operator=(const QuestTracker&) = delete;
     ~QuestTracker() override;
 
-    // What the player already has towards the current quest, added to its progress.
+    // Lifts the current quest's progress to what the player already has towards it.
     void InitQuest();
 
     void OnFishDamage(double value, FishBody& fish) override;

@@ -62,11 +62,13 @@ void SimTimeline::OnMainResourceChange(double value) {
     if (value <= 0) return;
     earnedThisMinute_ += value;
     earned += value;
+    lastPaid_ = value;
 }
 
 void SimTimeline::OnFishDamage(double /*value*/, FishBody& fish) {
     if (fish.lives > 0) return;
     ++caught;
+    earnedFromFish += lastPaid_;
     if (fish.fishConfig != nullptr && fish.fishConfig->isBoss) {
         bossFights.push_back({now_, state_.levelNumber, bossTries_});
         bossTries_ = 0;

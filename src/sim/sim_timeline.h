@@ -61,6 +61,7 @@ public:
     std::vector<BossFight> bossFights;
     long long caught = 0;
     double earned = 0;               // all money paid, spending aside
+    double earnedFromFish = 0;       // the part caught fish paid
     double longestUnaffordable = 0;  // the longest stretch between affordable visits
     double longestUnaffordableFrom = 0;
 
@@ -68,6 +69,7 @@ private:
     PlayerState& state_;
     double now_ = 0;
     double earnedThisMinute_ = 0;
+    double lastPaid_ = 0;  // a catch pays just before its fish-damage notification
     double lastAffordable_ = 0;
     int bossTries_ = 0;
 };

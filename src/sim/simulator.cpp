@@ -38,12 +38,12 @@ Simulator::Simulator(GlobalConfig& config, const PlayerProfile& profile, std::ui
       gameRandom_(seed),
       handRandom_(seed + HAND_SEED_OFFSET),
       state_(config, Services(saveStore_, preferences_, settings_, gameRandom_, clock_)),
+      quests_(state_),
       timeline_(state_),
       water_(state_, gameRandom_),
       fisherTimer_(Fisher::FIRST_WAIT) {
-    if (profile_.tendsMeta) quests_.emplace(state_);
     state_.RestoreState();
-    if (quests_) quests_->InitQuest();
+    quests_.InitQuest();
     NoteLevel();
 }
 
@@ -92,6 +92,10 @@ void Simulator::Step() {
     if (shopTimer_ >= PlayPolicy::SHOPPING_INTERVAL) {
         shopTimer_ = 0;
         Shop();
+        if (profile_.claimsRewards) {
+            while (PlayPolicy::ShouldClaimQuest(state_)) state_.ClaimQuest(0);
+            OpenReadyChests(ChestType::Money);
+        }
         if (profile_.tendsMeta) TendMeta();
     }
 }
@@ -186,9 +190,8 @@ void Simulator::Shop() {
 }
 
 void Simulator::TendMeta() {
-    while (state_.questsClaimed < state_.questsSolved) state_.ClaimQuest(0);
     AdvanceQuestsByHand();
-    OpenReadyChests();
+    for (ChestType type : {ChestType::Items, ChestType::Pearls, ChestType::Nothing}) OpenReadyChests(type);
     if (PlayPolicy::ShouldEmptyFishnet(state_)) {
         state_.RewardMainResource(state_.netPrice * state_.netValue);
         state_.netValue = 0;
@@ -241,10 +244,10 @@ void Simulator::AdvanceQuestsByHand() {
     }
 }
 
-void Simulator::OpenReadyChests() {
+void Simulator::OpenReadyChests(ChestType type) {
     const std::vector<PlayerChestPtr> held = state_.playerChests;
     for (const PlayerChestPtr& chest : held) {
-        if (chest->time > 0 || chest->chestConfig == nullptr) continue;
+        if (chest->time > 0 || chest->chestConfig == nullptr || chest->chestConfig->type != type) continue;
         const ChestConfig& config = *chest->chestConfig;
         switch (config.type) {
             case ChestType::Items:

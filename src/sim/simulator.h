@@ -50,7 +50,8 @@ private:
     void LandChests();
     void Shop();
     void TendMeta();
-    void OpenReadyChests();
+    // Opens the held chests of `type` whose countdown has run out, as their screens do.
+    void OpenReadyChests(ChestType type);
     void AdvanceQuestsByHand();
     void Ascend();
     void NoteLevel();
@@ -64,7 +65,7 @@ private:
     SeededRandomSource handRandom_;
     ManualClock clock_;
     PlayerState state_;
-    std::optional<QuestTracker> quests_;
+    QuestTracker quests_;
     SimTimeline timeline_;
     SimWater water_;
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/app_paths.h"
-#include "services/applovin_ad.h"
 #include "hud/game_menu.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"

@@ -105,6 +105,8 @@ TEST(QuestTracker, ANewQuestIsCreditedWithWhatThePlayerAlreadyHas) {
     w.State().reputation = 40;
     w.tracker.InitQuest();
     EXPECT_DOUBLE_EQ(w.State().questProgress, 40);
+    w.tracker.InitQuest();
+    EXPECT_DOUBLE_EQ(w.State().questProgress, 40) << "credited once, not at every start";
     w.tracker.OnReputation(60);
     EXPECT_EQ(w.State().questsSolved, 1);
 }

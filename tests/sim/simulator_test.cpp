@@ -32,8 +32,10 @@ TEST(Simulator, ProfilesThatFishHarderGetFurther) {
     EXPECT_GT(casual["final"]["bestLevel"], 0) << "a casual player finishes the first level in ten minutes";
 }
 
-TEST(Simulator, TheBotProfileLeavesTheQuestsAloneAndTheOthersClaimThem) {
-    EXPECT_EQ(ReportOf("bot", 2, TEN_MINUTES)["final"]["questsSolved"], 0);
+TEST(Simulator, TheBotProfileClaimsQuestsButHiresNoOne) {
+    const nlohmann::json bot = ReportOf("bot", 2, TEN_MINUTES);
+    EXPECT_GT(bot["final"]["questsClaimed"], 0);
+    EXPECT_TRUE(bot["firstMember"].empty()) << "the bot does not open the team screen";
     const nlohmann::json casual = ReportOf("casual", 2, TEN_MINUTES);
     EXPECT_GT(casual["final"]["questsClaimed"], 2);
     EXPECT_GT(casual["final"]["pearls"].get<int>() + static_cast<int>(casual["firstMember"].size()), 0);

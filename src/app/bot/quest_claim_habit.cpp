@@ -10,6 +10,7 @@
 #include "screens/events/player_event_list.h"
 #include "screens/events/quest_menu.h"
 #include "screens/events/reward_menu.h"
+#include "sim/play_policy.h"
 
 namespace ruvi {
 
@@ -41,8 +42,7 @@ bool QuestClaimHabit::Act(BotTurn& turn) {
         return false;
     }
     const PlayerState& state = turn.session.State();
-    if (top != nullptr || state.questsSolved <= state.questsClaimed || PlayerEventList::instance == nullptr)
-        return false;
+    if (top != nullptr || !PlayPolicy::ShouldClaimQuest(state) || PlayerEventList::instance == nullptr) return false;
     const PlayerEventItem* quest = PlayerEventList::instance->Find(PlayerEventType::QUEST);
     if (quest == nullptr) return false;
     turn.pointer.TapUi(quest->GetGameObject()).Wait(OPENING_FRAMES);
