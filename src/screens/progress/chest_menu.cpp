@@ -126,12 +126,13 @@ ChestMenu& BuildChestMenu(const ScreenContext& context, int number, bool servesL
     menu.Attach(context.state, context.navigation);
     GameObject& body = popup.body;
     menu.titleIcon = &UiImage(popup.panel, "TitleIcon", {{0, 1}, {40, -22}, {86, 86}}, "icon_chest_event");
-    menu.title = &UiLabel(body, "Title", {{0.5f, 1}, {0, -10}, {800, 70}}, 48, TextAlignment::MiddleCenter,
-                          HudColors::AQUA);
+    menu.title =
+        &UiLabel(body, "Title", {{0.5f, 1}, {0, -10}, {800, 70}}, 48, TextAlignment::MiddleCenter, HudColors::AQUA);
     GameObject& picture = UiBox(body, "Picture", {{0.5f, 1}, {0, -100}, {420, 380}});
     menu.chestIcon = &UiImage(picture, "ChestIcon", {{0.5f, 0.5f}, {0, 0}, {360, 320}}, "chest_items");
     menu.freeOpenText = &UiLabel(body, "FreeOpen", {{0.5f, 1}, {0, -510}, {800, 70}}, 44, TextAlignment::MiddleCenter);
-    TextButton open = UiTextButton(context, body, "OpenButton", {{0.5f, 0}, {0, 30}, {520, 190}}, "button_green", "", 52);
+    TextButton open =
+        UiTextButton(context, body, "OpenButton", {{0.5f, 0}, {0, 30}, {520, 190}}, "button_green", "", 52);
     open.label.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 28});
     menu.openButtonText = &open.label;
     menu.openPriceText = &UiLabel(open.face.GetGameObject(), "Price", {{0.5f, 0}, {0, 18}, {480, 60}}, 38,
