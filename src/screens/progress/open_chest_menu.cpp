@@ -19,9 +19,9 @@ namespace ruvi {
 
 namespace {
 
-constexpr float CHEST_AT = 420;  // the chest's height under ItemsNode
-constexpr float RISE = 400;      // how high an item flies before it lands
-constexpr float DROP = 200;      // how far below the chest an item starts
+constexpr float CHEST_AT = 420;   // the chest's height under ItemsNode
+constexpr float RISE = 400;       // how high an item flies before it lands
+constexpr float DROP = 200;       // how far below the chest an item starts
 constexpr float FLIGHT = 0.3f;
 
 }  // namespace
@@ -30,14 +30,11 @@ Vec2 OpenChestMenu::PlaceOf(int place) {
     if (place < 2) return {300, CHEST_Y - ROW_Y * static_cast<float>(place)};
     const int row = 2 + (place - 2) / 5;
     const int step = (place - 2) % 5;
-    const float x =
-        row % 2 == 0 ? 300.0f - 150.0f * static_cast<float>(step) : -300.0f + 150.0f * static_cast<float>(step);
+    const float x = row % 2 == 0 ? 300.0f - 150.0f * static_cast<float>(step) : -300.0f + 150.0f * static_cast<float>(step);
     return {x, CHEST_Y - ROW_Y * static_cast<float>(row)};
 }
 
-void OpenChestMenu::OnEnable() {
-    Open();
-}
+void OpenChestMenu::OnEnable() { Open(); }
 
 void OpenChestMenu::Open() {
     complete = false;

@@ -71,8 +71,8 @@ PearlChestMenu& BuildPearlChestMenu(const ScreenContext& context) {
     UiImage(body, "ChestIcon", {{0.5f, 1}, {0, -20}, {360, 320}}, "chest_pearls");
     GameObject& range = UiBox(body, "Range", {{0.5f, 1}, {0, -380}, {600, 110}});
     UiImage(range, "Pearl", {{0.5f, 0.5f}, {-170, 0}, {90, 90}}, "icon_pearl");
-    ShadowText& value = UiLabel(range, "Value", {{0.5f, 0.5f}, {50, 0}, {340, 110}}, 72, TextAlignment::MiddleCenter,
-                                HudColors::PEARL_LILAC);
+    ShadowText& value =
+        UiLabel(range, "Value", {{0.5f, 0.5f}, {50, 0}, {340, 110}}, 72, TextAlignment::MiddleCenter, HudColors::PEARL_LILAC);
     value.outline = 3;
     menu.valueText = &value;
     UiLocalizedLabel(body, "pearlChestHint", {{0.5f, 1}, {0, -500}, {760, 70}}, 40, TextAlignment::MiddleCenter,

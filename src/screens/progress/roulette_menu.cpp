@@ -10,10 +10,10 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/tween_manager.h"
-#include "platform/services/random_source.h"
-#include "platform/services/remote_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/services/random_source.h"
+#include "platform/services/remote_settings.h"
 #include "scene/effect_spawner.h"
 #include "screens/common/claim_buttons.h"
 #include "state/player_state.h"
@@ -52,9 +52,7 @@ void RouletteMenu::UpdateSpinButton() {
     spinButtons->video->GetGameObject().SetActive(!free);
 }
 
-void RouletteMenu::UpdateJackpot() {
-    jackpotText->SetText("x" + std::to_string(playerState->jackpot));
-}
+void RouletteMenu::UpdateJackpot() { jackpotText->SetText("x" + std::to_string(playerState->jackpot)); }
 
 void RouletteMenu::Spin() {
     if (isSpeen) return;
@@ -129,9 +127,7 @@ void RouletteMenu::Settle() {
     StopInner(false);
 }
 
-void RouletteMenu::OnDisable() {
-    Settle();
-}
+void RouletteMenu::OnDisable() { Settle(); }
 
 void RouletteMenu::Highlight(GameObject* sector) {
     if (sector == nullptr) return;
@@ -188,8 +184,8 @@ void RouletteMenu::FlyPearls() {
     for (const Handle<GameObject>& pearl : Pearls) {
         GameObject* original = pearl.Get();
         if (original == nullptr) continue;
-        GameObject& copy =
-            UiImage(GetGameObject(), "FlyingPearl", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, "icon_pearl").GetGameObject();
+        GameObject& copy = UiImage(GetGameObject(), "FlyingPearl", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, "icon_pearl")
+                               .GetGameObject();
         copy.GetTransform().SetPosition(original->GetTransform().Position());
         const float delay = random->Range(0.0f, PEARL_DELAY_MAX);
         tweens.Move(copy, target, PEARL_FLIGHT).SetDelay(delay);

@@ -32,18 +32,12 @@ struct SectorLook {
 
 SectorLook LookOf(RouletteReward kind) {
     switch (kind) {
-        case RouletteReward::CRIT:
-            return {"wheelCrit", "icon_crit"};
-        case RouletteReward::FISH:
-            return {"wheelFish", "icon_fish_value"};
-        case RouletteReward::MONEY:
-            return {"wheelMoney", "icon_money"};
-        case RouletteReward::SPIN:
-            return {"wheelSpin", "icon_wheel"};
-        case RouletteReward::JACKPOT:
-            return {"wheelJackpot", "badge"};
-        case RouletteReward::PEARL:
-            return {"wheelPearl", "icon_pearl"};
+        case RouletteReward::CRIT: return {"wheelCrit", "icon_crit"};
+        case RouletteReward::FISH: return {"wheelFish", "icon_fish_value"};
+        case RouletteReward::MONEY: return {"wheelMoney", "icon_money"};
+        case RouletteReward::SPIN: return {"wheelSpin", "icon_wheel"};
+        case RouletteReward::JACKPOT: return {"wheelJackpot", "badge"};
+        case RouletteReward::PEARL: return {"wheelPearl", "icon_pearl"};
     }
     return {"", ""};
 }
@@ -75,25 +69,24 @@ RouletteMenu& BuildRouletteMenu(const ScreenContext& context) {
     GameObject& jackpot = UiBox(body, "Jackpot", {{0.5f, 1}, {0, -10}, {700, 110}});
     UiLocalizedLabel(jackpot, "Jackpot", {{0, 0.5f}, {0, 0}, {330, 110}}, 50, TextAlignment::MiddleRight,
                      HudColors::GOLD_LIGHT);
-    menu.JackPotPearl =
-        &UiImage(jackpot, "JackPotPearl", {{0.5f, 0.5f}, {60, 0}, {100, 100}}, "icon_pearl").GetGameObject();
+    menu.JackPotPearl = &UiImage(jackpot, "JackPotPearl", {{0.5f, 0.5f}, {60, 0}, {100, 100}}, "icon_pearl").GetGameObject();
     ShadowText& jackpotText = UiLabel(jackpot, "Value", {{1, 0.5f}, {0, 0}, {230, 110}}, 64, TextAlignment::MiddleLeft,
                                       HudColors::PEARL_LILAC);
     jackpotText.outline = 3;
     menu.jackpotText = &jackpotText;
 
-    GameObject& outer =
-        UiImage(body, "WheelOuter", {{0.5f, 0.5f}, WHEEL_AT, {OUTER_SIZE, OUTER_SIZE}}, "wheel_outer").GetGameObject();
-    GameObject& inner =
-        UiImage(body, "WheelInner", {{0.5f, 0.5f}, WHEEL_AT, {INNER_SIZE, INNER_SIZE}}, "wheel_inner").GetGameObject();
+    GameObject& outer = UiImage(body, "WheelOuter", {{0.5f, 0.5f}, WHEEL_AT, {OUTER_SIZE, OUTER_SIZE}}, "wheel_outer")
+                            .GetGameObject();
+    GameObject& inner = UiImage(body, "WheelInner", {{0.5f, 0.5f}, WHEEL_AT, {INNER_SIZE, INNER_SIZE}}, "wheel_inner")
+                            .GetGameObject();
     menu.wheelOuter = &outer;
     menu.wheelInner = &inner;
     for (int s = 0; s < RouletteMenu::SECTORS; ++s) {
         const SectorLook sector = LookOf(RouletteMenu::rewards[static_cast<size_t>(s)]);
         GameObject& box = SectorBox(outer, s, OUTER_LABEL_RADIUS, {230, 150});
         UiImage(box, "Icon", {{0.5f, 1}, {0, 0}, {72, 72}}, sector.icon);
-        ShadowText& label =
-            UiLocalizedLabel(box, sector.textKey, {{0.5f, 0}, {0, 6}, {230, 70}}, 34, TextAlignment::MiddleCenter);
+        ShadowText& label = UiLocalizedLabel(box, sector.textKey, {{0.5f, 0}, {0, 6}, {230, 70}}, 34,
+                                             TextAlignment::MiddleCenter);
         label.turnsWithObject = true;
         label.wrap = false;
         menu.rewards2.push_back(&box);
@@ -115,12 +108,11 @@ RouletteMenu& BuildRouletteMenu(const ScreenContext& context) {
     for (int i = 0; i < 6; ++i) {
         const float radians = (200.0f + 28.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
         const Vec2 at{WHEEL_AT.x + 450 * std::cos(radians), WHEEL_AT.y + 450 * std::sin(radians)};
-        menu.Pearls.push_back(
-            &UiImage(body, "Pearl" + std::to_string(i), {{0.5f, 0.5f}, at, {48, 48}}, "icon_pearl").GetGameObject());
+        menu.Pearls.push_back(&UiImage(body, "Pearl" + std::to_string(i), {{0.5f, 0.5f}, at, {48, 48}}, "icon_pearl")
+                                   .GetGameObject());
     }
 
-    ClaimButtons& spin =
-        UiClaimButtons(context, body, "Spin", {{0.5f, 0}, {0, 10}, {1040, 160}}, "roulette", "Free spin");
+    ClaimButtons& spin = UiClaimButtons(context, body, "Spin", {{0.5f, 0}, {0, 10}, {1040, 160}}, "roulette", "Free spin");
     // One of the two is shown at a time, in the same place.
     for (Button* button : {spin.claim.Get(), spin.video.Get()}) {
         auto& rect = *button->GetGameObject().GetComponent<RectTransform>();

@@ -14,8 +14,7 @@ void BuildWheelScreens(const ScreenContext& context) {
     BuildRouletteMenu(context);
     // Until the quick-access bar gathers its pages, its button opens the wheel itself.
     GameMenu* menu = context.hud.menu.Get();
-    GameObject* face =
-        menu != nullptr && menu->ankorButton.Get() != nullptr ? menu->ankorButton->Find("Face") : nullptr;
+    GameObject* face = menu != nullptr && menu->ankorButton.Get() != nullptr ? menu->ankorButton->Find("Face") : nullptr;
     Button* button = face != nullptr ? face->GetComponent<Button>() : nullptr;
     if (button == nullptr) return;
     NavigationService& navigation = context.navigation;
