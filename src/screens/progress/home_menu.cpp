@@ -69,7 +69,7 @@ HomeMenu& BuildHomeMenu(const ScreenContext& context) {
 
     GameObject& body = popup.body;
     UiImage(body, "Icon", {{0.5f, 1}, {0, -10}, {160, 160}}, "icon_home");
-    UiLocalizedLabel(body, "homeText", {{0.5f, 1}, {0, -190}, {800, 130}}, 36, TextAlignment::MiddleCenter);
+    UiLocalizedLabel(body, "homeText", {{0.5f, 1}, {0, -190}, {800, 130}}, 36, TextAlignment::MiddleCenter).wrap = true;
     menu.expText = &UiLabel(body, "Exp", {{0.5f, 1}, {0, -330}, {800, 80}}, 62, TextAlignment::MiddleCenter,
                             HudColors::SUN_YELLOW);
     menu.bonusText = &UiLabel(body, "Bonus", {{0.5f, 1}, {0, -420}, {800, 70}}, 40, TextAlignment::MiddleCenter,

@@ -129,6 +129,7 @@ ItemItemMenu& BuildItemItemMenu(const ScreenContext& context) {
                               HudColors::GOLD_LIGHT);
     menu.progress = &UiProgressBar(body, "Progress", {{0.5f, 1}, {0, -400}, {600, 60}}, 34);
     menu.descText = &UiLabel(body, "Desc", {{0.5f, 1}, {0, -490}, {780, 110}}, 36, TextAlignment::MiddleCenter);
+    menu.descText->wrap = true;
     menu.upgradesText =
         &UiLabel(body, "Effects", {{0.5f, 1}, {0, -610}, {780, 200}}, 36, TextAlignment::UpperCenter, HudColors::AQUA);
 

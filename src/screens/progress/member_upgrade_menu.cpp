@@ -79,17 +79,18 @@ MemberUpgradeMenu& BuildMemberUpgradeMenu(const ScreenContext& context) {
     menu.avatar = &UiImage(picture.GetGameObject(), "Avatar", {{0.5f, 0.5f}, {0, 0}, {300, 300}}, "");
     menu.levelUpIcon = &UiIndicator(picture.GetGameObject(), "LevelUp");
     menu.descText = &UiLabel(body, "Desc", {{0.5f, 1}, {0, -370}, {780, 150}}, 38, TextAlignment::MiddleCenter);
+    menu.descText->wrap = true;
     menu.abilities = &UiLabel(body, "Abilities", {{0.5f, 1}, {0, -540}, {780, 220}}, 36, TextAlignment::UpperCenter,
                               HudColors::AQUA);
 
-    const Vec2 buttonSize{460, 140};
+    const Vec2 buttonSize{620, 140};
     TextButton buy = UiTextButton(context, body, "Buy", {{0.5f, 0}, {0, 10}, buttonSize}, "button_green", "", 44);
     buy.button.AddListener([&menu] { menu.Upgrade(); });
     menu.button = &buy.button;
     menu.upgradeText = &buy.label;
-    buy.label.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({-70, 2});
-    buy.label.GetGameObject().GetComponent<RectTransform>()->SetSizeDelta({280, buttonSize.y});
-    UiImage(buy.face.GetGameObject(), "Icon", {{1, 0.5f}, {-140, 2}, {60, 60}}, "icon_pearl");
+    buy.label.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({-110, 2});
+    buy.label.GetGameObject().GetComponent<RectTransform>()->SetSizeDelta({360, buttonSize.y});
+    UiImage(buy.face.GetGameObject(), "Icon", {{1, 0.5f}, {-150, 2}, {60, 60}}, "icon_pearl");
     menu.priceText = &UiLabel(buy.face.GetGameObject(), "Price", {{1, 0.5f}, {-16, 2}, {120, 80}}, 40,
                               TextAlignment::MiddleLeft, HudColors::PEARL_LILAC);
     return menu;

@@ -332,9 +332,8 @@ UpgradeMenu& BuildUpgradeMenu(const ScreenContext& context) {
     menu.frame = &popup.frame;
     menu.SetContext(context);
 
-    TabStrip& tabs =
-        UiTabStrip(context, popup.body, "Tabs", {{0.5f, 1}, {0, 0}, {LIST_WIDTH, TABS_HEIGHT}},
-                   {{"tabUpgrades", "icon_upgrade"}, {"tabTeam", "icon_team"}, {"tabItems", "icon_items"}});
+    TabStrip& tabs = UiTabStrip(context, popup.body, "Tabs", {{0.5f, 1}, {0, 0}, {LIST_WIDTH, TABS_HEIGHT}},
+                                {{"tabUpgrades", ""}, {"tabTeam", ""}, {"tabItems", ""}});
     tabs.onSelect = [&menu](int tab) { menu.OnTabTapped(tab); };
     menu.tabs = &tabs;
 
@@ -369,6 +368,7 @@ UpgradeMenu& BuildUpgradeMenu(const ScreenContext& context) {
     hint.raycastTarget = true;
     menu.equipText = &UiLabel(hint.GetGameObject(), "Text", {{0, 0.5f}, {30, 0}, {560, 170}}, 36,
                               TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
+    menu.equipText->wrap = true;
     TextButton cancel = UiTextButton(context, hint.GetGameObject(), "Cancel", {{1, 0.5f}, {-24, 0}, {280, 120}},
                                      "button_orange", "Cancel");
     cancel.button.AddListener([&menu] { menu.CancelEquip(); });

@@ -97,6 +97,7 @@ UpgradeMenuItem& BuildUpgradeMenuItem(const ScreenContext& context, GameObject& 
     item.itemName =
         &UiLabel(row, "Name", {{0, 1}, {170, -14}, {430, 64}}, 42, TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
     item.desc = &UiLabel(row, "Desc", {{0, 0}, {170, 14}, {430, 92}}, 32, TextAlignment::UpperLeft);
+    item.desc->wrap = true;
     const Vec2 buttonSize{270, 120};
     TextButton buy = UiTextButton(context, row, "Buy", {{1, 0.5f}, {-20, 0}, buttonSize}, "button_green", "", 40);
     item.price = &PriceOn(buy, "icon_money", buttonSize);
@@ -113,7 +114,7 @@ TeamMenuItem& BuildTeamMenuItem(const ScreenContext& context, GameObject& row) {
     row.AddComponent<Button>().AddListener([&item] { item.Click(); });
     item.icon = &UiImage(row, "Icon", {{0, 0.5f}, {16, 0}, {160, 160}}, "");
     item.title =
-        &UiLabel(row, "Title", {{0, 1}, {190, -12}, {420, 60}}, 40, TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
+        &UiLabel(row, "Title", {{0, 1}, {190, -12}, {420, 60}}, 34, TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
     item.desc = &UiLabel(row, "Desc", {{0, 0}, {190, 12}, {420, 122}}, 28, TextAlignment::UpperLeft);
     const Vec2 buttonSize{250, 120};
     TextButton buy = UiTextButton(context, row, "Buy", {{1, 0.5f}, {-20, 0}, buttonSize}, "button_blue", "", 40);
