@@ -35,7 +35,8 @@ TEST_F(QuestClaimHabitTest, TheBotClaimsFromARewardScreenThatCameUpByItself) {
     State().questsSolved = State().questsClaimed = 3;
     State().AddQuestProgress(State().GetQuest()->value);
     Play(3);
-    EXPECT_EQ(State().questsClaimed, 4);
+    // The bot's other habits may solve and claim the next quest in the same time.
+    EXPECT_GE(State().questsClaimed, 4);
 }
 
 }  // namespace

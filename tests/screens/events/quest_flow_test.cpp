@@ -2,6 +2,7 @@
 
 #include "hud/game_menu.h"
 #include "hud/shadow_text.h"
+#include "localization/localization.h"
 #include "platform/core/scene.h"
 #include "platform/log_capture.h"
 #include "platform/ui/button.h"
@@ -152,7 +153,9 @@ TEST_F(QuestFlow, SkippingCarriesTheProgressOverAndLightsTheQuestMark) {
     EXPECT_TRUE(Ui(QUEST + "/Body/Skip").ActiveSelf());
     EXPECT_EQ(Ui(QUEST + "/Body/OK/Label").GetComponent<ShadowText>()->GetText(), "Rate");
     EXPECT_FALSE(StripButton(PlayerEventType::QUEST)->indicator->ActiveSelf()) << "the tap cleared the mark";
+    State().questProgress = 0.5;  // gathered on the skipped quest
     Tap(QUEST + "/Body/Skip");
+    EXPECT_EQ(State().questProgress, 0.5) << "carried over to the next quest";
     EXPECT_EQ(State().questsClaimed, 16);
     EXPECT_EQ(State().questsSolved, 16);
     EXPECT_EQ(State().pearlResource, 0) << "a skipped quest pays nothing";
@@ -177,6 +180,16 @@ TEST_F(QuestFlow, TheScreensSpeakRussian) {
     SettlePopup();
     EXPECT_EQ(Ui(QUEST + "/Title").GetComponent<ShadowText>()->GetText(), "Задание 1");
     EXPECT_EQ(Ui(QUEST + "/Body/Desc").GetComponent<ShadowText>()->GetText(), "Поймай 10 рыб");
+}
+
+TEST_F(QuestFlow, AnOpenQuestScreenFollowsALanguageSwitch) {
+    Step(2);
+    TapStrip(PlayerEventType::QUEST);
+    SettlePopup();
+    ASSERT_TRUE(Localization::SetLang("ru-RU"));
+    Step();
+    EXPECT_EQ(Ui(QUEST + "/Title").GetComponent<ShadowText>()->GetText(), "Задание 1");
+    EXPECT_EQ(Ui(QUEST + "/Body/OK/Label").GetComponent<ShadowText>()->GetText(), "ОК");
 }
 
 }  // namespace
