@@ -15,6 +15,8 @@ Engine::Engine(IBackend& backend)
     contacts_.Attach(scene);
     ui_.Attach(scene);
     ui_.SetRenderTarget(&backend.Renderer());
+    // Screenshots go through the engine, which draws the frame first where nothing was drawn.
+    scene.SetService<Engine>(this);
     scene.SetService<NavigationService>(&navigation_);
     scene.SetService<SoundService>(&sound_);
     scene.SetService<IRenderTarget>(&backend.Renderer());

@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "localization/localization.h"
+#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/window_control.h"
 #include "platform/render/render_target.h"
@@ -94,8 +95,8 @@ fs::path DesktopControls::TakeScreenshot() {
     std::error_code error;
     fs::create_directories(screenshotFolder, error);
     for (int n = 2; fs::exists(file, error); ++n) file = screenshotFolder / fmt::format("ruvi-{}-{}.png", stamp, n);
-    auto* target = GetScene().FindService<IRenderTarget>();
-    if (target == nullptr || !target->SaveScreenshot(file.string())) {
+    auto* engine = GetScene().FindService<Engine>();
+    if (engine == nullptr || !engine->SaveScreenshot(file.string())) {
         spdlog::warn("the screenshot {} could not be saved", file.string());
         Notice(Localization::GetString("screenshotFailed"));
         return {};

@@ -58,7 +58,8 @@ protected:
 
 TEST_P(ChestScreens, TheCostFallsWithTheTimeLeftAndIsRedWhenThePearlsAreShort) {
     const ChestConfig& kind = Kind(1);  // 1800 s, 20 pearls
-    auto chest = Hold(&kind, kind.openTime / 2, {0, 1});
+    // Half the opening time, plus a second for the chest clock running while the screen opens.
+    auto chest = Hold(&kind, kind.openTime / 2 + 1, {0, 1});
     State().pearlResource = 4;
     Inspect(chest);
     ASSERT_TRUE(Shown("Chest1"));

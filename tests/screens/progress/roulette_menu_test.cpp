@@ -82,12 +82,12 @@ TEST_P(LuckyWheel, EverySectorPaysItsPrizeTimesTheInnerMultiplier) {
             case RouletteReward::FISH:
                 EXPECT_TRUE(s.isBonusValue);
                 EXPECT_EQ(s.bonusValueMult, m);
-                EXPECT_FLOAT_EQ(s.bonusValueTime, 7200);
+                EXPECT_NEAR(s.bonusValueTime, 7200, 1) << "the bonus clock has run a few frames";
                 break;
             case RouletteReward::CRIT:
                 EXPECT_TRUE(s.isBonusCrit);
                 EXPECT_EQ(s.bonusCritMult, m);
-                EXPECT_FLOAT_EQ(s.bonusCritTime, 900);
+                EXPECT_NEAR(s.bonusCritTime, 900, 1) << "the bonus clock has run a few frames";
                 break;
             case RouletteReward::MONEY:
                 EXPECT_DOUBLE_EQ(s.mainResource, money + s.GetRewardOfTime(500) * m);
@@ -124,7 +124,7 @@ TEST_P(LuckyWheel, ARunningCritBonusKeepsItsLargerMultiplierAndRestartsItsTime) 
     SpinOnce();
     StepSeconds(5.1);
     EXPECT_EQ(State().bonusCritMult, 4);
-    EXPECT_FLOAT_EQ(State().bonusCritTime, 900);
+    EXPECT_NEAR(State().bonusCritTime, 900, 1);
 }
 
 TEST_P(LuckyWheel, TheWheelTurnsBothWaysAndReadsCrispInBothLanguages) {
