@@ -4,10 +4,14 @@
 #include <limits>
 
 #include "app/bot/boss_retry_habit.h"
+#include "app/bot/chest_habit.h"
+#include "app/bot/daily_habit.h"
+#include "app/bot/fishnet_habit.h"
 #include "app/bot/quest_claim_habit.h"
 #include "app/bot/travel_habit.h"
 #include "app/bot/tutorial_habit.h"
 #include "app/bot/upgrade_habit.h"
+#include "app/bot/wheel_habit.h"
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
 #include "scene/fish.h"
@@ -31,6 +35,10 @@ AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
     habits_.push_back(std::make_unique<BossRetryHabit>());
     habits_.push_back(std::make_unique<TravelHabit>());
     habits_.push_back(std::make_unique<UpgradeHabit>());
+    habits_.push_back(std::make_unique<DailyHabit>());
+    habits_.push_back(std::make_unique<ChestHabit>());
+    habits_.push_back(std::make_unique<FishnetHabit>());
+    habits_.push_back(std::make_unique<WheelHabit>());
 }
 
 void AutoplayBot::BeforeFrame(ScriptedPointer& pointer) {

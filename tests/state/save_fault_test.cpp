@@ -63,6 +63,13 @@ const Operation OPERATIONS[] = {
          s.SaveChests();
      },
      [](PlayerState& s) { s.ClaimChest(s.playerChests.front()); }},
+    {"a daily claim",
+     [](PlayerState& s) {
+         s.day = 2;  // the small world's third day pays two items and experience
+         s.dailyReward = true;
+         s.SaveDaily();
+     },
+     [](PlayerState& s) { ASSERT_TRUE(s.ClaimDaily()); }},
     {"a restore writing back an old save",
      [](PlayerState& s) {
          s.RewardMainResource(77);

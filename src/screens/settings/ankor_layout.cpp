@@ -13,6 +13,7 @@
 #include "screens/common/screen_widgets.h"
 #include "screens/common/tab_strip.h"
 #include "screens/progress/pearls_menu.h"
+#include "screens/progress/roulette_menu.h"
 #include "screens/progress/shop_pages.h"
 #include "screens/settings/ankor_menu.h"
 
@@ -74,7 +75,7 @@ AnkorMenu& BuildAnkorMenu(const ScreenContext& context) {
     pagesRect.SetSizeDelta({0, -(TABS_HEIGHT + 30)});
     pagesRect.SetAnchoredPosition({0, 0});
 
-    ComingPage(Page(context, pages, AnkorMenu::pageNames[0]));
+    BuildRouletteMenu(context, Page(context, pages, AnkorMenu::pageNames[0]));
     BuildChestShop(context, Page(context, pages, AnkorMenu::pageNames[1]));
     BuildBoostShop(context, Page(context, pages, AnkorMenu::pageNames[2]));
     BuildPearlShop(context, Page(context, pages, AnkorMenu::pageNames[3]));
