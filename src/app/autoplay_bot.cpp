@@ -9,12 +9,16 @@
 #include "app/bot/close_screens_habit.h"
 #include "app/bot/item_habit.h"
 #include "app/bot/money_box_habit.h"
+#include "app/bot/chest_habit.h"
+#include "app/bot/daily_habit.h"
+#include "app/bot/fishnet_habit.h"
 #include "app/bot/quest_claim_habit.h"
 #include "app/bot/consent_habit.h"
 #include "app/bot/team_habit.h"
 #include "app/bot/travel_habit.h"
 #include "app/bot/tutorial_habit.h"
 #include "app/bot/upgrade_habit.h"
+#include "app/bot/wheel_habit.h"
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
 #include "scene/fish.h"
@@ -44,6 +48,10 @@ AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
     habits_.push_back(std::make_unique<TeamHabit>());
     habits_.push_back(std::make_unique<ItemHabit>());
     habits_.push_back(std::make_unique<BoostHabit>());
+    habits_.push_back(std::make_unique<DailyHabit>());
+    habits_.push_back(std::make_unique<ChestHabit>());
+    habits_.push_back(std::make_unique<FishnetHabit>());
+    habits_.push_back(std::make_unique<WheelHabit>());
     // Last: closes a progress screen none of the habits above wants any more.
     habits_.push_back(std::make_unique<CloseScreensHabit>());
 }

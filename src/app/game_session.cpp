@@ -23,9 +23,6 @@
 #include "screens/desktop/desktop_screens.h"
 #include "screens/events/event_screens.h"
 #include "screens/progress/progress_screens.h"
-#include "screens/events/reward_screens.h"
-#include "screens/progress/chest_screens.h"
-#include "screens/progress/wheel_screens.h"
 #include "screens/settings/settings_menu.h"
 #include "screens/settings/settings_screens.h"
 #include "services/ads_analytics_manager.h"
@@ -205,9 +202,6 @@ void GameSession::BuildScreens() {
     BuildDesktopScreens(*screens_, *pause_, *soundSwitch_, ScreenshotFolder());
     BuildEventScreens(*screens_);
     BuildProgressScreens(*screens_);
-    BuildRewardScreens(*screens_);
-    BuildChestScreens(*screens_);
-    BuildWheelScreens(*screens_);
     store_.SetSheet(&StoreSheet::Create(scene));
     scene.CreateObject("Store", nullptr, [this](GameObject& o) {
         auto& iap = o.AddComponent<IAP_Manager>();

@@ -258,8 +258,8 @@ public:
     void GrantValueBonus(int multiplier);
 
     // Daily rewards: the record of the day on offer (the last one once the chain is used up; none
-    // without records), and its claim: pays the record and moves to the next day, only while a
-    // reward is due. False when nothing was paid.
+    // without records), and its claim: pays the record and moves to the next day in one commit,
+    // only while a reward is due. False when nothing was paid.
     const DayConfig* GetDay() const;
     bool ClaimDaily();
 
@@ -284,8 +284,6 @@ public:
     void SaveRoulette();
     void SaveDaily();
     void RestoreDaily();
-    // Completes a daily claim that a crash interrupted (before the values it changes are read).
-    void FinishDailyClaim();
     void SaveFishState();
     void SaveTutorial();
     void LoadTutorial();

@@ -80,7 +80,6 @@ void PlayerState::RestoreState() {
     IPreferenceStore& prefs = *services.preferences;
 
     Init();
-    FinishDailyClaim();
     mainResource = LoadDouble(prefs, MAIN_RESOURCE_LOW_NAME, MAIN_RESOURCE_HI_NAME);
     // Two damaged halves can spell NaN or infinity, which every price check would let through.
     if (!std::isfinite(mainResource) || mainResource < 0) {

@@ -241,18 +241,6 @@ void from_json(const nlohmann::json& j, SavedNames& names) {
     });
 }
 
-void to_json(nlohmann::json& j, const SavedDailyClaim& claim) {
-    j = {{"pearlResource", claim.pearlResource}, {"expNext", claim.expNext}, {"items", claim.items}};
-}
-
-void from_json(const nlohmann::json& j, SavedDailyClaim& claim) {
-    Boundary(j, [&] {
-        claim.pearlResource = Field(j, "pearlResource", ReadInt);
-        claim.expNext = Field(j, "expNext", ReadInt);
-        claim.items = Field(j, "items", ReadItems);
-    });
-}
-
 std::string JsonProblemText(const nlohmann::json::exception& e) {
     const char* text = e.what();
     if (text[0] == '[') {

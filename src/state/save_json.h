@@ -65,16 +65,6 @@ struct SavedNames {
     bool operator==(const SavedNames&) const = default;
 };
 
-// A daily reward being paid: the values of every key the claim changes, as they stand once it is
-// paid. Written with the claimed day before anything is paid, so a restore after a crash in the
-// middle finishes the claim instead of repeating or losing it.
-struct SavedDailyClaim {
-    int pearlResource = 0;
-    int expNext = 0;
-    SavedItems items;
-    bool operator==(const SavedDailyClaim&) const = default;
-};
-
 void to_json(nlohmann::json& j, const ItemState& state);
 void from_json(const nlohmann::json& j, ItemState& state);
 void to_json(nlohmann::json& j, const PlayerChestSaveData& chest);
@@ -93,8 +83,6 @@ void to_json(nlohmann::json& j, const SavedChests& chests);
 void from_json(const nlohmann::json& j, SavedChests& chests);
 void to_json(nlohmann::json& j, const SavedNames& names);
 void from_json(const nlohmann::json& j, SavedNames& names);
-void to_json(nlohmann::json& j, const SavedDailyClaim& claim);
-void from_json(const nlohmann::json& j, SavedDailyClaim& claim);
 
 // The message of a json exception without nlohmann's "[json.exception.…] " prefix.
 std::string JsonProblemText(const nlohmann::json::exception& e);

@@ -43,8 +43,6 @@ inline constexpr const char* DAILY_DAYS = "dailyDays";
 inline constexpr const char* DAY_CHECK_TIME = "dayCheckTime";
 inline constexpr const char* DAY = "day";
 inline constexpr const char* DAILY_REWARD = "dailyReward";
-// A daily claim being paid (SavedDailyClaim); null once it is paid in full.
-inline constexpr const char* DAILY_CLAIM = "dailyClaim";
 
 inline constexpr const char* CHESTS_FILE = "chests2.json";
 inline constexpr const char* CHESTS = "chests";

@@ -79,10 +79,6 @@ void SessionFixture::Shot(const std::string& name) {
 void SessionFixture::OpenQuickBar() {
     Tap(*session_->GetHud().menu->ankorButton->Find("Face"));
     StepSeconds(0.3);
-    if (GameObject* wheel = GetScene().Find("ScreensCanvas/Wheel"); wheel != nullptr && wheel->ActiveInHierarchy()) {
-        Tap("ScreensCanvas/Wheel/Panel/Close");
-        StepSeconds(0.3);
-    }
 }
 
 bool SessionFixture::Shown(const std::string& name) const {

@@ -32,8 +32,7 @@ protected:
     void Tap(const std::string& path) { Tap(Ui(path)); }
     void Tap(const Component& onObject) { Tap(onObject.GetGameObject()); }
     bool Shown(const std::string& name) const;
-    // Taps the HUD's anchor button; the quick-access bar opens on the lucky wheel, which this
-    // closes with its cross, leaving the bar with its tabs.
+    // Taps the HUD's anchor button and lets the quick-access bar open (on its lucky-wheel page).
     void OpenQuickBar();
     // With RUVI_SHOTS set to a folder, saves the screen there as NAME.png (to look at by eye).
     void Shot(const std::string& name);

@@ -77,6 +77,13 @@ const Operation OPERATIONS[] = {
          s.SpendPearlResource(30);
          s.ClaimChest(s.playerChests.front());
      }},
+    {"a daily claim",
+     [](PlayerState& s) {
+         s.day = 2;  // the small world's third day pays two items and experience
+         s.dailyReward = true;
+         s.SaveDaily();
+     },
+     [](PlayerState& s) { ASSERT_TRUE(s.ClaimDaily()); }},
     {"a restore writing back an old save",
      [](PlayerState& s) {
          s.RewardMainResource(77);

@@ -4,9 +4,7 @@
 #include "hud/game_menu.h"
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/popup_stack.h"
-#include "screens/progress/roulette_menu.h"
 #include "screens/settings/ankor_menu.h"
 
 namespace ruvi {
@@ -56,10 +54,6 @@ bool BoostHabit::Act(BotTurn& turn) {
             return true;
         }
         case Step::OPEN_BOOSTS:
-            // The bar opens on the lucky wheel, a screen of its own over the bar: close it first.
-            if (popups != nullptr && popups->Top() != nullptr && popups->Top()->name == RouletteMenu::NAME) {
-                return tap(std::string("ScreensCanvas/") + RouletteMenu::NAME + "/Panel/Close", Step::OPEN_BOOSTS);
-            }
             return tap(bar + "/Panel/Body/Tabs/Tab2", Step::BUY);
         case Step::BUY:
             return tap(bar + "/Panel/Body/Pages/Boost/boostGold/Buy", Step::CLOSE);

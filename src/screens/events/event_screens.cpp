@@ -5,6 +5,7 @@
 #include "screens/events/event_strip_layout.h"
 #include "screens/events/quest_screens_layout.h"
 #include "screens/events/quests_system.h"
+#include "screens/events/reward_screens.h"
 
 namespace ruvi {
 
@@ -14,6 +15,7 @@ void BuildEventScreens(const ScreenContext& context) {
     GameObject& holder = context.scene.CreateObject("EventScreens");
     BuildQuestMenu(context, holder);
     BuildRewardMenu(context, holder);
+    BuildRewardScreens(context);
     context.scene.CreateObject("QuestsSystem", &holder,
                                [&](GameObject& o) { o.AddComponent<QuestsSystem>().playerState = &context.state; });
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/scene.h"
+#include "screens/events/player_event_list.h"
 #include "state/player_state.h"
 
 namespace ruvi {
@@ -31,12 +32,12 @@ void FishnetSystem::Update(float dt) {
 
 void FishnetSystem::RewardTime(float time) {
     PlayerState& state = *playerState;
-    if (state.netValue < state.netMax) markerLit = false;  // emptied since it was last full
     if (!(state.netValue < state.netMax)) return;
     state.netValue += state.netIncome * time;
     if (state.netValue > state.netMax) {
         state.netValue = state.netMax;
-        markerLit = true;
+        if (PlayerEventList::instance != nullptr)
+            PlayerEventList::instance->IndicateEvent(PlayerEventType::FISHNET, true);
     }
 }
 

@@ -9,17 +9,15 @@ namespace ruvi {
 class PlayerState;
 
 // Fills the fishnet while the game runs, up to its capacity, and puts the fishnet's button into
-// the player-event strip once the net earns anything (a net-income upgrade or item). The time
-// boost adds its two hours of filling at once. Nothing of the net is saved: each run starts empty.
+// the player-event strip once the net earns anything (a net-income upgrade or item), and marks
+// that button in the step in which the net overflows. The time boost adds its two hours of
+// filling at once. Nothing of the net is saved: each run starts empty.
 class FishnetSystem : public Component, public IUpgradeObserver, public ISlotObserver, public ITimeObserver {
 public:
     static constexpr float EVENT_DELAY = 2;
 
     PlayerState* playerState = nullptr;
     bool eventVisible = false;
-    // Lit in the step in which the net overflows, once per filling; the strip shows it as the
-    // button's mark. Emptying the net lets the next filling light it again.
-    bool markerLit = false;
 
     void RewardTime(float time);
     void CreateEvent();

@@ -11,6 +11,7 @@
 #include "screens/common/claim_buttons.h"
 #include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
+#include "screens/events/reward_menu.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
 #include "state/util.h"
@@ -56,6 +57,7 @@ void MoneyBoxMenu::Claim(int bonus) {
     s.RewardMainResource(reward);
     s.RemoveChest(box);
     if (auto* frame = GetComponent<PopupFrame>()) frame->Close();
+    if (s.questsClaimed == 1 && RewardMenu::instance != nullptr) RewardMenu::instance->Show();
     if (EffectSpawner::instance != nullptr) {
         EffectSpawner::instance->SpawnMoney(rewardText->GetTransform().Position(), rewardText->GetText());
     }

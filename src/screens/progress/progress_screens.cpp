@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
 #include "screens/common/screen_context.h"
+#include "screens/progress/chest_screens.h"
 #include "screens/progress/home_menu.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/map_menu.h"
@@ -33,6 +34,7 @@ void BuildProgressScreens(const ScreenContext& context) {
     BuildMemberUpgradeMenu(context);
     BuildMapMenu(context);
     BuildHomeMenu(context);
+    BuildChestScreens(context);
     if (GameMenu* menu = context.hud.menu.Get()) {
         Opens(context, menu->mapButton.Get(), MapMenu::NAME);
         Opens(context, menu->upgradeButton.Get(), UpgradeMenu::NAME);

@@ -18,15 +18,13 @@ class ShadowText;
 class SoundService;
 struct ScreenContext;
 
-// The lucky wheel ("Wheel" of the quick-access bar): two wheels turn opposite ways for random
-// times; where the outer one stops gives the kind of prize, the inner one its multiplier. A spin
-// is free while free spins last, after a video otherwise, and adds 4 pearls to the jackpot. The
-// wheels slow down to their stop; a spin cut short (the screen closed, the game quit) is settled
-// at once with the prize of its final angles, so a spin is never spent without its prize.
+// The lucky wheel (the page "Wheel" of the quick-access bar, category "Ankor"): two wheels turn opposite ways for
+// random times; where the outer one stops gives the kind of prize, the inner one its multiplier. A spin is free while
+// free spins last, after a video otherwise, and adds 4 pearls to the jackpot. The wheels slow down to their stop; a
+// spin cut short (the screen closed, the game quit) is settled at once with the prize of its final angles, so a spin is
+// never spent without its prize.
 class RouletteMenu : public Component {
 public:
-    static constexpr const char* CATEGORY = "Ankor";
-    static constexpr const char* NAME = "Wheel";
     static constexpr int SECTORS = 8;
     static constexpr float DEGREES_PER_SECOND = 100;
     static constexpr int JACKPOT_STEP = 4;
@@ -85,6 +83,7 @@ private:
     float total2_ = 0;
 };
 
-RouletteMenu& BuildRouletteMenu(const ScreenContext& context);
+// Builds the wheel into `page`, the quick-access bar's "Wheel" page.
+RouletteMenu& BuildRouletteMenu(const ScreenContext& context, GameObject& page);
 
 }  // namespace ruvi

@@ -10,7 +10,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
 #include "screens/common/screen_widgets.h"
 #include "screens/progress/roulette_menu.h"
@@ -19,7 +18,9 @@ namespace ruvi {
 
 namespace {
 
-constexpr Vec2 WHEEL_AT{0, 20};
+constexpr Vec2 WHEEL_AT{0, 30};
+// The wheels are drawn at this scale to fit the bar's page.
+constexpr float WHEELS_SCALE = 0.88f;
 constexpr float OUTER_SIZE = 840;
 constexpr float INNER_SIZE = 470;
 constexpr float OUTER_LABEL_RADIUS = 318;
@@ -61,35 +62,34 @@ GameObject& SectorBox(GameObject& wheel, int sector, float radius, Vec2 size) {
 
 }  // namespace
 
-RouletteMenu& BuildRouletteMenu(const ScreenContext& context) {
-    PopupLook look{RouletteMenu::NAME, {1000, 1600}, {0, -40}, "Lucky Wheel"};
-    look.category = RouletteMenu::CATEGORY;
-    Popup popup = BuildPopup(context, look);
-    auto& menu = popup.root.AddComponent<RouletteMenu>();
+RouletteMenu& BuildRouletteMenu(const ScreenContext& context, GameObject& page) {
+    auto& menu = page.AddComponent<RouletteMenu>();
     menu.playerState = &context.state;
     menu.sound = &context.sound;
     menu.random = &context.random;
     menu.settings = &context.settings;
-    GameObject& body = popup.body;
 
-    GameObject& jackpot = UiBox(body, "Jackpot", {{0.5f, 1}, {0, -10}, {700, 110}});
-    UiLocalizedLabel(jackpot, "Jackpot", {{0, 0.5f}, {0, 0}, {330, 110}}, 50, TextAlignment::MiddleRight,
+    GameObject& jackpot = UiBox(page, "Jackpot", {{0.5f, 1}, {0, 0}, {700, 100}});
+    UiLocalizedLabel(jackpot, "Jackpot", {{0, 0.5f}, {0, 0}, {330, 100}}, 50, TextAlignment::MiddleRight,
                      HudColors::GOLD_LIGHT);
     menu.JackPotPearl =
-        &UiImage(jackpot, "JackPotPearl", {{0.5f, 0.5f}, {60, 0}, {100, 100}}, "icon_pearl").GetGameObject();
-    ShadowText& jackpotText = UiLabel(jackpot, "Value", {{1, 0.5f}, {0, 0}, {230, 110}}, 64, TextAlignment::MiddleLeft,
+        &UiImage(jackpot, "JackPotPearl", {{0.5f, 0.5f}, {60, 0}, {96, 96}}, "icon_pearl").GetGameObject();
+    ShadowText& jackpotText = UiLabel(jackpot, "Value", {{1, 0.5f}, {0, 0}, {230, 100}}, 64, TextAlignment::MiddleLeft,
                                       HudColors::PEARL_LILAC);
     jackpotText.outline = 3;
     menu.jackpotText = &jackpotText;
 
+    GameObject& wheels = UiBox(page, "Wheels", {{0.5f, 0.5f}, WHEEL_AT, {0, 0}});
+    wheels.GetTransform().SetLocalScale({WHEELS_SCALE, WHEELS_SCALE, 1});
     GameObject& outer =
-        UiImage(body, "WheelOuter", {{0.5f, 0.5f}, WHEEL_AT, {OUTER_SIZE, OUTER_SIZE}}, "wheel_outer").GetGameObject();
+        UiImage(wheels, "WheelOuter", {{0.5f, 0.5f}, {0, 0}, {OUTER_SIZE, OUTER_SIZE}}, "wheel_outer").GetGameObject();
     GameObject& inner =
-        UiImage(body, "WheelInner", {{0.5f, 0.5f}, WHEEL_AT, {INNER_SIZE, INNER_SIZE}}, "wheel_inner").GetGameObject();
+        UiImage(wheels, "WheelInner", {{0.5f, 0.5f}, {0, 0}, {INNER_SIZE, INNER_SIZE}}, "wheel_inner").GetGameObject();
     menu.wheelOuter = &outer;
     menu.wheelInner = &inner;
     for (int s = 0; s < RouletteMenu::SECTORS; ++s) {
-        const SectorLook sector = LookOf(RouletteMenu::rewards[static_cast<size_t>(s)]);
+        const RouletteReward kind = RouletteMenu::rewards[static_cast<size_t>(s)];
+        const SectorLook sector = LookOf(kind);
         GameObject& box = SectorBox(outer, s, OUTER_LABEL_RADIUS, {230, 150});
         UiImage(box, "Icon", {{0.5f, 1}, {0, 0}, {72, 72}}, sector.icon);
         ShadowText& label =
@@ -97,7 +97,7 @@ RouletteMenu& BuildRouletteMenu(const ScreenContext& context) {
         label.turnsWithObject = true;
         label.wrap = false;
         menu.rewards2.push_back(&box);
-        if (RouletteMenu::rewards[static_cast<size_t>(s)] == RouletteReward::PEARL) menu.PearlsSector = &box;
+        if (kind == RouletteReward::PEARL) menu.PearlsSector = &box;
 
         GameObject& multiplier = SectorBox(inner, s, INNER_LABEL_RADIUS, {120, 80});
         ShadowText& text = UiLabel(multiplier, "Mult", {{0.5f, 0.5f}, {0, 0}, {120, 80}}, 52,
@@ -106,21 +106,19 @@ RouletteMenu& BuildRouletteMenu(const ScreenContext& context) {
         text.turnsWithObject = true;
         menu.rewards1.push_back(&multiplier);
     }
-    UiImage(body, "Hub", {{0.5f, 0.5f}, WHEEL_AT, {120, 120}}, "icon_pearl");
-    UiImage(body, "PointerOuter", {{0.5f, 0.5f}, {WHEEL_AT.x, WHEEL_AT.y + OUTER_SIZE / 2 - 20}, {90, 105}},
-            "wheel_pointer");
-    UiImage(body, "PointerInner", {{0.5f, 0.5f}, {WHEEL_AT.x, WHEEL_AT.y + INNER_SIZE / 2 - 10}, {60, 70}},
-            "wheel_pointer");
+    UiImage(wheels, "Hub", {{0.5f, 0.5f}, {0, 0}, {120, 120}}, "icon_pearl");
+    UiImage(wheels, "PointerOuter", {{0.5f, 0.5f}, {0, OUTER_SIZE / 2 - 20}, {90, 105}}, "wheel_pointer");
+    UiImage(wheels, "PointerInner", {{0.5f, 0.5f}, {0, INNER_SIZE / 2 - 10}, {60, 70}}, "wheel_pointer");
     // Pearls around the rim that fly into the jackpot after each spin.
     for (int i = 0; i < 6; ++i) {
         const float radians = (200.0f + 28.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
-        const Vec2 at{WHEEL_AT.x + 450 * std::cos(radians), WHEEL_AT.y + 450 * std::sin(radians)};
+        const Vec2 at{450 * std::cos(radians), 450 * std::sin(radians)};
         menu.Pearls.push_back(
-            &UiImage(body, "Pearl" + std::to_string(i), {{0.5f, 0.5f}, at, {48, 48}}, "icon_pearl").GetGameObject());
+            &UiImage(wheels, "Pearl" + std::to_string(i), {{0.5f, 0.5f}, at, {48, 48}}, "icon_pearl").GetGameObject());
     }
 
     ClaimButtons& spin =
-        UiClaimButtons(context, body, "Spin", {{0.5f, 0}, {0, 10}, {1040, 160}}, "roulette", "Free spin");
+        UiClaimButtons(context, page, "Spin", {{0.5f, 0}, {0, 0}, {1040, 150}}, "roulette", "Free spin");
     // One of the two is shown at a time, in the same place.
     for (Button* button : {spin.claim.Get(), spin.video.Get()}) {
         auto& rect = *button->GetGameObject().GetComponent<RectTransform>();

@@ -13,6 +13,7 @@
 #include "screens/common/screen_widgets.h"
 #include "screens/common/tab_strip.h"
 #include "screens/progress/pearls_menu.h"
+#include "screens/progress/roulette_menu.h"
 #include "screens/progress/shop_pages.h"
 #include "screens/settings/ankor_menu.h"
 #include "screens/settings/facebook_layout.h"
@@ -32,13 +33,6 @@ GameObject& Page(const ScreenContext& context, GameObject& pages, const char* na
     // Shown by its tab once the bar opens.
     page.SetActive(false);
     return page;
-}
-
-// A page whose screen is not in the game yet says so rather than showing an empty panel.
-void ComingPage(GameObject& page) {
-    ShadowText& text =
-        UiLocalizedLabel(page, "pageComing", {{0.5f, 0.5f}, {0, 0}, {820, 300}}, 44, TextAlignment::MiddleCenter);
-    text.wrap = true;
 }
 
 }  // namespace
@@ -78,16 +72,12 @@ AnkorMenu& BuildAnkorMenu(const ScreenContext& context) {
     pagesRect.SetSizeDelta({0, -(TABS_HEIGHT + 30)});
     pagesRect.SetAnchoredPosition({0, 0});
 
-    // The lucky wheel is a screen of its own in the "Ankor" category; the bar shows it over itself.
-    if (!context.navigation.Has(AnkorMenu::ANKOR_CATEGORY, AnkorMenu::pageNames[0])) {
-        ComingPage(Page(context, pages, AnkorMenu::pageNames[0]));
-    }
+    BuildRouletteMenu(context, Page(context, pages, AnkorMenu::pageNames[0]));
     BuildChestShop(context, Page(context, pages, AnkorMenu::pageNames[1]));
     BuildBoostShop(context, Page(context, pages, AnkorMenu::pageNames[2]));
     BuildPearlShop(context, Page(context, pages, AnkorMenu::pageNames[3]));
     BuildFacebookPage(context, Page(context, pages, AnkorMenu::pageNames[4]));
-    // Only the title and the lit head: the pages are shown when the bar opens (the wheel is a
-    // popup of its own and would open with the game).
+    // Only the title and the lit head: the pages are shown when the bar opens.
     menu.SetTab(0);
     // The settings are one tap away from the bar, at the other end of its title from the cross.
     Button& settings =

@@ -291,6 +291,13 @@ private:
             }
             AtLeast(CHESTS_FILE, place + "/openTime", chest.openTime, 0.0f);
             AtLeast(CHESTS_FILE, place + "/openPrice", chest.openPrice, 0);
+            // The price falls with the time left: a chest that opens at once never charges it.
+            if (chest.openTime == 0 && chest.openPrice > 0) {
+                Fail(CHESTS_FILE, place + "/openPrice",
+                     fmt::format("a chest with no openTime opens for free at once, so its openPrice {} is never "
+                                 "charged: give it an openTime or an openPrice of 0",
+                                 chest.openPrice));
+            }
             AtLeast(CHESTS_FILE, place + "/purchasePrice", chest.purchasePrice, 0);
             AtLeast(CHESTS_FILE, place + "/value", chest.value, 0.0);
         }

@@ -11,8 +11,9 @@
 #include "screens/events/bonus_menu.h"
 #include "screens/events/daily_menu.h"
 #include "screens/events/fishnet_menu.h"
-#include "screens/events/fishnet_system.h"
 #include "screens/events/money_box_menu.h"
+#include "screens/events/player_event_item.h"
+#include "screens/events/player_event_list.h"
 #include "screens/screen_shots.h"
 #include "screens/session_fixture.h"
 #include "state/player_state.h"
@@ -31,14 +32,18 @@ protected:
         Start(GetParam());
         Step(2);
     }
-    // What a tap on the strip's button of this kind does.
-    PlayerEventPtr Dispatch(PlayerEventType type, std::shared_ptr<IPlayerEvent> payload = nullptr) {
-        auto e = std::make_shared<PlayerEvent>();
-        e->eventType = type;
-        e->eventData = std::move(payload);
-        State().DispatchEvent(e);
-        StepSeconds(PopupFrame::OPEN_TIME + 0.05);
-        return e;
+    // Taps the strip's button of the first event of this kind (or carrying `payload`).
+    void TapEvent(PlayerEventType type, const std::shared_ptr<IPlayerEvent>& payload = nullptr) {
+        Step();  // the strip lays out a new button
+        for (PlayerEventItem* item : PlayerEventList::instance->Items()) {
+            if (item->playerEvent->eventType == type &&
+                (payload == nullptr || item->playerEvent->eventData == payload)) {
+                Tap(*item);
+                StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button of that kind in the strip";
     }
     const PlayerEventPtr* FindEvent(PlayerEventType type) {
         for (const PlayerEventPtr& e : State().playerEvents) {
@@ -56,7 +61,6 @@ protected:
         }
         FAIL() << "no net-income line";
     }
-    FishnetSystem& Net() { return *Ui("FishnetSystem").GetComponent<FishnetSystem>(); }
     std::string Label(const std::string& path) { return Ui(path).GetComponent<ShadowText>()->GetText(); }
     std::string Lang() const { return GetParam(); }
 };
@@ -74,9 +78,9 @@ TEST_P(RewardScreens, TheNetFillsAtItsRateStopsAtCapacityAndPaysOnceForEachClaim
     ASSERT_GT(rate, 0);
     StepSeconds(10);
     EXPECT_NEAR(State().netValue, rate * 10, rate * 0.1);
-    EXPECT_FALSE(Net().markerLit);
-
-    Dispatch(PlayerEventType::FISHNET);
+    TapEvent(PlayerEventType::FISHNET);
+    GameObject& mark = *PlayerEventList::instance->Find(PlayerEventType::FISHNET)->indicator;
+    EXPECT_FALSE(mark.ActiveSelf()) << "a tap on the button takes its mark off";
     ASSERT_TRUE(Shown("Fishnet"));
     // The rate is kept per second and shown per hour.
     EXPECT_EQ(Label(FISHNET + "Fillrate"), Localization::GetString("Fillrate:") + " " +
@@ -85,7 +89,7 @@ TEST_P(RewardScreens, TheNetFillsAtItsRateStopsAtCapacityAndPaysOnceForEachClaim
 
     State().Time();  // the time boost: two hours at once, up to the capacity
     EXPECT_DOUBLE_EQ(State().netValue, State().netMax);
-    EXPECT_TRUE(Net().markerLit);
+    EXPECT_TRUE(mark.ActiveSelf()) << "a full net marks its button";
     StepSeconds(1.1);
     EXPECT_DOUBLE_EQ(State().netValue, State().netMax) << "a full net stays full";
     EXPECT_NE(Label(FISHNET + "Capacity").find(Util::AnyResourceToString(State().netMax)), std::string::npos);
@@ -126,7 +130,7 @@ TEST_P(RewardScreens, AMoneyBoxPaysOnceAndGoes) {
     auto chest = std::make_shared<PlayerChest>();
     chest->chestConfig = box;
     State().AddChest(chest, false);
-    Dispatch(PlayerEventType::CHEST, chest);
+    TapEvent(PlayerEventType::CHEST, chest);
     ASSERT_TRUE(Shown("Money Box"));
     const double reward = State().GetRewardOfTime(500) * box->value;
     EXPECT_EQ(Label(MONEY_BOX + "Reward"), Util::MainResourceToString(reward));
@@ -146,14 +150,19 @@ TEST_P(RewardScreens, AMoneyBoxPaysOnceAndGoes) {
 
 TEST_P(RewardScreens, TheDailyStripOffersTheDayAndTheClaimPaysItOnceAndRemovesItsButton) {
     // Day 2 of the shipped chain holds an item, pearls and no experience.
+    // A player past the first quest whose last daily check was long ago.
+    State().questsSolved = State().questsClaimed = 1;
+    State().SaveQuests();
+    State().dayCheckTime = ZERO_DATE;
     State().day = 1;
-    State().dailyReward = true;
-    auto daily = std::make_shared<PlayerEvent>();
-    daily->eventType = PlayerEventType::DAILY;
-    State().AddEvent(daily);
+    State().SaveDaily();
+    Restart();
+    Step(2);
+    ASSERT_NE(FindEvent(PlayerEventType::DAILY), nullptr);
+    ASSERT_TRUE(State().dailyReward);
     const DayConfig& d = Session().Config().days[1];
     ASSERT_GT(d.itemCount, 0);
-    Dispatch(PlayerEventType::DAILY);
+    TapEvent(PlayerEventType::DAILY);
     ASSERT_TRUE(Shown("Daily"));
     for (int i = 0; i < DailyMenu::DAY_ENTRIES; ++i) {
         EXPECT_EQ(Label(DAILY + "Days/Day" + std::to_string(i) + "/Number"), std::to_string(2 + i));
@@ -187,30 +196,27 @@ TEST_P(RewardScreens, TheDailyStripOffersTheDayAndTheClaimPaysItOnceAndRemovesIt
 }
 
 TEST_P(RewardScreens, TheBonusScreenSaysWhatTheBonusAddsAndCountsOneCountdown) {
-    State().isBonusValue = true;
-    State().bonusValueMult = 2;
-    State().bonusValueTime = 100;
-    State().isBonusCrit = true;
-    State().bonusCritMult = 3;
-    State().bonusCritTime = 900;
-    Dispatch(PlayerEventType::CRIT_BONUS);
-    Dispatch(PlayerEventType::FISH_VALUE_BONUS);
+    State().GrantValueBonus(2);
+    State().GrantCritBonus(3);
+    StepSeconds(0.5);  // the bonus clock puts both into the strip
+    TapEvent(PlayerEventType::FISH_VALUE_BONUS);
     ASSERT_TRUE(Shown("Bonus"));
     const std::string page = "ScreensCanvas/Bonus/Panel/Body/";
     EXPECT_EQ(Label(page + "Value"), "+100%") << "x2 adds 100 %";
-    EXPECT_EQ(Label(page + "Time"), "01:40");
+    EXPECT_EQ(Label(page + "BonusText"), Localization::GetString("ValueBonus"));
     EXPECT_TRUE(Ui(page + "Icon").ActiveSelf());
     EXPECT_FALSE(Ui(page + "IconCrit").ActiveSelf());
-    State().bonusValueTime = 90;
-    State().bonusCritTime = 5;
     StepSeconds(1.1);
-    EXPECT_EQ(Label(page + "Time"), "01:30") << "the value page's countdown alone runs";
+    EXPECT_EQ(Label(page + "Time"), Util::TimeToString(State().bonusValueTime)) << "the value page's countdown alone";
     EXPECT_TRUE(SaveShot(Session(), "bonus", Lang()));
 
-    Dispatch(PlayerEventType::CRIT_BONUS);
+    Tap("ScreensCanvas/Bonus/Panel/Close");
+    StepSeconds(0.3);
+    TapEvent(PlayerEventType::CRIT_BONUS);
     EXPECT_EQ(Label(page + "Value"), "+200%");
-    EXPECT_EQ(Label(page + "Time"), "00:05");
     EXPECT_EQ(Label(page + "BonusText"), Localization::GetString("CritBonus"));
+    StepSeconds(1.1);
+    EXPECT_EQ(Label(page + "Time"), Util::TimeToString(State().bonusCritTime));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RewardScreens, ::testing::Values("en-US", "ru-RU"));

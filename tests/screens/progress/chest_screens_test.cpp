@@ -8,6 +8,8 @@
 #include "platform/ui/button.h"
 #include "screens/common/claim_buttons.h"
 #include "screens/common/popup_frame.h"
+#include "screens/events/player_event_item.h"
+#include "screens/events/player_event_list.h"
 #include "screens/progress/chest_menu.h"
 #include "screens/progress/open_chest_menu.h"
 #include "screens/screen_shots.h"
@@ -42,8 +44,9 @@ protected:
     }
     // A tap on the chest's button in the event strip.
     void Inspect(const std::shared_ptr<PlayerChest>& chest) {
-        for (const PlayerEventPtr& e : State().playerEvents) {
-            if (e->eventData == chest) State().DispatchEvent(e);
+        Step();  // the strip lays out the new button
+        for (PlayerEventItem* item : PlayerEventList::instance->Items()) {
+            if (item->playerEvent->eventData == chest) Tap(*item);
         }
         StepSeconds(PopupFrame::OPEN_TIME + 0.05);
     }
@@ -58,8 +61,8 @@ protected:
 
 TEST_P(ChestScreens, TheCostFallsWithTheTimeLeftAndIsRedWhenThePearlsAreShort) {
     const ChestConfig& kind = Kind(1);  // 1800 s, 20 pearls
-    // Half the opening time, plus a second for the chest clock running while the screen opens.
-    auto chest = Hold(&kind, kind.openTime / 2 + 1, {0, 1});
+    // Just over half the countdown left (the chest clock runs on): 10.5 pearls, cut to 10.
+    auto chest = Hold(&kind, kind.openTime * 0.525f, {0, 1});
     State().pearlResource = 4;
     Inspect(chest);
     ASSERT_TRUE(Shown("Chest1"));
@@ -71,7 +74,7 @@ TEST_P(ChestScreens, TheCostFallsWithTheTimeLeftAndIsRedWhenThePearlsAreShort) {
     EXPECT_TRUE(Shown("Chest1")) << "not affordable: nothing happens";
     EXPECT_EQ(State().GetChestCount(), 1);
 
-    chest->time = kind.openTime * 0.19f;
+    chest->time = kind.openTime * 0.175f;  // 3.5 pearls, cut to 3
     Step();
     EXPECT_EQ(Label(DETAIL + "OpenButton/Price"), Localization::GetString("(cost:") + " 3");
     EXPECT_TRUE(OpenButton().IsInteractable());
@@ -87,7 +90,7 @@ TEST_P(ChestScreens, TheCostFallsWithTheTimeLeftAndIsRedWhenThePearlsAreShort) {
 
 TEST_P(ChestScreens, AChestOpenedWithPearlsPaysItsItemsOnceWhateverIsTappedDuringTheOpening) {
     const ChestConfig& kind = Kind(1);
-    auto chest = Hold(&kind, kind.openTime / 2, {0, 1, 1});
+    auto chest = Hold(&kind, kind.openTime * 0.525f, {0, 1, 1});
     State().pearlResource = 30;
     const int first = Owned(0), second = Owned(1);
     Inspect(chest);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/game_menu.h"
+#include "hud/game_menu_layout.h"
 #include "hud/shadow_text.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
@@ -10,13 +13,15 @@
 #include "screens/common/popup_frame.h"
 #include "screens/screen_shots.h"
 #include "screens/session_fixture.h"
+#include "screens/settings/ankor_menu.h"
 #include "state/player_state.h"
 #include "state/scripted_random.h"
 
 namespace ruvi::test {
 namespace {
 
-const std::string WHEEL = "ScreensCanvas/Wheel";
+const std::string BAR = "ScreensCanvas/Amkor";
+const std::string WHEEL = BAR + "/Panel/Body/Pages/Wheel";
 
 // Each outer sector with an inner sector, from wheel angles set so the spin of the scripted
 // times (5 s inner, 3 s outer) stops on them.
@@ -30,12 +35,18 @@ protected:
     void SetUp() override {
         Start(GetParam());
         Step(2);
-        Session().GetEngine().Navigation().Show(RouletteMenu::CATEGORY, RouletteMenu::NAME, true);
+        // Far enough into the quest chain for the quick-access button.
+        State().questsSolved = State().questsClaimed = 8;
+        State().SaveQuests();
+        Restart();
+        Step(2);
+        Tap(*Session().GetHud().menu->ankorButton->Find("Face"));
         StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+        ASSERT_TRUE(Shown(AnkorMenu::ELEMENT_NAME));
         Menu().random = &random;
     }
     RouletteMenu& Menu() { return *Ui(WHEEL).GetComponent<RouletteMenu>(); }
-    ClaimButtons& Buttons() { return *Ui(WHEEL + "/Panel/Body/Spin").GetComponent<ClaimButtons>(); }
+    ClaimButtons& Buttons() { return *Ui(WHEEL + "/Spin").GetComponent<ClaimButtons>(); }
     // Sets the wheels so the next spin stops on `prize` (the outer one wrapping below 0 first).
     void Aim(Prize prize) {
         random.QueueFloat(5);
@@ -82,12 +93,12 @@ TEST_P(LuckyWheel, EverySectorPaysItsPrizeTimesTheInnerMultiplier) {
             case RouletteReward::FISH:
                 EXPECT_TRUE(s.isBonusValue);
                 EXPECT_EQ(s.bonusValueMult, m);
-                EXPECT_NEAR(s.bonusValueTime, 7200, 1) << "the bonus clock has run a few frames";
+                EXPECT_NEAR(s.bonusValueTime, 7200, 1) << "the full time, less the bonus clock's last frames";
                 break;
             case RouletteReward::CRIT:
                 EXPECT_TRUE(s.isBonusCrit);
                 EXPECT_EQ(s.bonusCritMult, m);
-                EXPECT_NEAR(s.bonusCritTime, 900, 1) << "the bonus clock has run a few frames";
+                EXPECT_NEAR(s.bonusCritTime, 900, 1);
                 break;
             case RouletteReward::MONEY:
                 EXPECT_DOUBLE_EQ(s.mainResource, money + s.GetRewardOfTime(500) * m);
@@ -99,7 +110,7 @@ TEST_P(LuckyWheel, EverySectorPaysItsPrizeTimesTheInnerMultiplier) {
             case RouletteReward::JACKPOT:
                 EXPECT_EQ(s.pearlResource, pearls + jackpot + 4);
                 EXPECT_EQ(s.jackpot, 4);
-                EXPECT_EQ(Ui(WHEEL + "/Panel/Body/Jackpot/Value").GetComponent<ShadowText>()->GetText(), "x4");
+                EXPECT_EQ(Ui(WHEEL + "/Jackpot/Value").GetComponent<ShadowText>()->GetText(), "x4");
                 break;
             case RouletteReward::PEARL:
                 EXPECT_EQ(s.pearlResource, pearls + 3 * m);
@@ -137,11 +148,11 @@ TEST_P(LuckyWheel, TheWheelTurnsBothWaysAndReadsCrispInBothLanguages) {
         turnedText = turnedText || text->degrees != 0;
     }
     EXPECT_TRUE(turnedText) << "the sector labels turn with their wheel";
-    const float outer = Ui(WHEEL + "/Panel/Body/WheelOuter").GetTransform().LocalRotation();
-    const float inner = Ui(WHEEL + "/Panel/Body/WheelInner").GetTransform().LocalRotation();
+    const float outer = Ui(WHEEL + "/Wheels/WheelOuter").GetTransform().LocalRotation();
+    const float inner = Ui(WHEEL + "/Wheels/WheelInner").GetTransform().LocalRotation();
     StepSeconds(0.2);
-    EXPECT_LT(Ui(WHEEL + "/Panel/Body/WheelOuter").GetTransform().LocalRotation(), outer) << "clockwise";
-    EXPECT_GT(Ui(WHEEL + "/Panel/Body/WheelInner").GetTransform().LocalRotation(), inner) << "anticlockwise";
+    EXPECT_LT(Ui(WHEEL + "/Wheels/WheelOuter").GetTransform().LocalRotation(), outer) << "clockwise";
+    EXPECT_GT(Ui(WHEEL + "/Wheels/WheelInner").GetTransform().LocalRotation(), inner) << "anticlockwise";
     StepSeconds(4);
     EXPECT_FALSE(Menu().isSpeen);
     EXPECT_TRUE(SaveShot(Session(), "wheel_stopped", Lang()));
@@ -152,9 +163,9 @@ TEST_P(LuckyWheel, ClosingTheScreenMidSpinSettlesThePrizeAtOnce) {
     SpinOnce();
     const int pearls = State().pearlResource;
     StepSeconds(1);
-    Tap(WHEEL + "/Panel/Close");
+    Tap(BAR + "/Panel/Close");
     StepSeconds(0.3);
-    EXPECT_FALSE(Shown(RouletteMenu::NAME));
+    EXPECT_FALSE(Shown(AnkorMenu::ELEMENT_NAME));
     EXPECT_FALSE(Menu().isSpeen);
     EXPECT_EQ(State().pearlResource, pearls + 12);
     EXPECT_EQ(RouletteMenu::SectorOf(Menu().ang2), 7) << "settled where it was bound to stop";

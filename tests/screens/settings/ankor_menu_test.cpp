@@ -56,10 +56,6 @@ TEST_P(AnkorBarIn, TheAnchorButtonOpensTheBarOnItsFirstPageAndTabsSwitchPages) {
     EXPECT_TRUE(PageShown("Wheel"));
     EXPECT_EQ(Title(), Localization::GetString("Lucky Wheel"));
     Shot(std::string("ankor-Wheel-") + lang_);
-    // The wheel is a screen of its own over the bar; closing it shows the bar's tabs.
-    PopupStack::Find(GetScene())->CloseTop();
-    StepSeconds(PopupFrame::CLOSE_TIME + 0.05);
-    ASSERT_TRUE(Shown(AnkorMenu::ELEMENT_NAME));
     const char* pages[] = {"Wheel", "Boxes", "Boost", "Pearls", "Friends"};
     for (int tab : {1, 2, 3, 4, 0}) {
         OpenTab(tab);

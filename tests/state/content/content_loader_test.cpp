@@ -287,6 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"chests.json", "/chests/1/max", "must be at least min (5), found 4"}},
         BrokenCase{"DuplicateItemId",
                    [](auto& c) { c.Set("items.json", "/items/3/id", 1); },
+        BrokenCase{"ChestPriceWithoutOpenTime", [](auto& c) { c.Set("chests.json", "/chests/3/openPrice", 5); },
+                   {"chests.json", "/chests/3/openPrice",
+                    "a chest with no openTime opens for free at once, so its openPrice 5 is never charged: give it "
+                    "an openTime or an openPrice of 0"}},
+        BrokenCase{"DuplicateItemId", [](auto& c) { c.Set("items.json", "/items/3/id", 1); },
                    {"items.json", "/items/3/id", "id 1 is used again (first at /items/1); id must be unique"}},
         BrokenCase{"DuplicateUpgradeId",
                    [](auto& c) { c.Set("upgrades.json", "/upgrades/4/id", 1); },

@@ -1,0 +1,57 @@
+#include "app/bot/chest_habit.h"
+
+#include <memory>
+
+#include "app/bot/reward_taps.h"
+#include "app/game_session.h"
+#include "platform/core/game_object.h"
+#include "platform/headless/scripted_pointer.h"
+#include "screens/common/popup_frame.h"
+#include "screens/events/money_box_menu.h"
+#include "screens/events/player_event_item.h"
+#include "screens/events/player_event_list.h"
+#include "screens/progress/chest_menu.h"
+#include "screens/progress/open_chest_menu.h"
+#include "state/records/chest_config.h"
+
+namespace ruvi {
+
+namespace {
+
+// A held chest the bot opens now: an item chest with no time left, or a money box.
+bool Ready(const PlayerChest& chest) {
+    if (chest.chestConfig == nullptr) return false;
+    return chest.chestConfig->type == ChestType::Money ||
+           (chest.chestConfig->type == ChestType::Items && ChestMenu::Cost(chest) == 0);
+}
+
+}  // namespace
+
+bool ChestHabit::Act(BotTurn& turn) {
+    if (!turn.pointer.Done()) return false;
+    const PopupFrame* top = reward_taps::Top(turn);
+    const std::string canvas = "ScreensCanvas/";
+    if (top != nullptr) {
+        if (top->name == MoneyBoxMenu::NAME) {
+            return reward_taps::TapPath(turn, canvas + MoneyBoxMenu::NAME + "/Panel/Body/Claims/ClaimButton");
+        }
+        if (const auto* opening = top->GetComponent<OpenChestMenu>()) {
+            return opening->complete && reward_taps::TapPath(turn, canvas + top->name + "/Panel");
+        }
+        if (top->GetComponent<ChestMenu>() != nullptr) {
+            const bool free = ChestMenu::playerChest != nullptr && ChestMenu::Cost(*ChestMenu::playerChest) == 0;
+            return reward_taps::TapPath(turn, canvas + top->name + (free ? "/Panel/Body/OpenButton" : "/Panel/Close"));
+        }
+        return false;
+    }
+    if (PlayerEventList::instance == nullptr) return false;
+    for (const PlayerEventItem* item : PlayerEventList::instance->Items()) {
+        const auto chest = std::dynamic_pointer_cast<PlayerChest>(item->playerEvent->eventData);
+        if (item->playerEvent->eventType == PlayerEventType::CHEST && chest != nullptr && Ready(*chest)) {
+            return reward_taps::Tap(turn, &item->GetGameObject());
+        }
+    }
+    return false;
+}
+
+}  // namespace ruvi

@@ -1,0 +1,20 @@
+#include "app/bot/daily_habit.h"
+
+#include "app/bot/reward_taps.h"
+#include "app/game_session.h"
+#include "platform/headless/scripted_pointer.h"
+#include "screens/common/popup_frame.h"
+#include "screens/events/daily_menu.h"
+
+namespace ruvi {
+
+bool DailyHabit::Act(BotTurn& turn) {
+    if (!turn.pointer.Done()) return false;
+    const PopupFrame* top = reward_taps::Top(turn);
+    if (top != nullptr && top->name == DailyMenu::NAME) {
+        return reward_taps::TapPath(turn, std::string("ScreensCanvas/") + DailyMenu::NAME + "/Panel/Body/ClaimButton");
+    }
+    return top == nullptr && turn.session.State().dailyReward && reward_taps::TapEvent(turn, PlayerEventType::DAILY);
+}
+
+}  // namespace ruvi

@@ -1,0 +1,24 @@
+#include "app/bot/fishnet_habit.h"
+
+#include "app/bot/reward_taps.h"
+#include "app/game_session.h"
+#include "platform/headless/scripted_pointer.h"
+#include "screens/common/popup_frame.h"
+#include "screens/events/fishnet_menu.h"
+
+namespace ruvi {
+
+bool FishnetHabit::Act(BotTurn& turn) {
+    if (!turn.pointer.Done()) return false;
+    const PlayerState& state = turn.session.State();
+    const PopupFrame* top = reward_taps::Top(turn);
+    const std::string screen = std::string("ScreensCanvas/") + FishnetMenu::NAME + "/Panel/";
+    if (top != nullptr && top->name == FishnetMenu::NAME) {
+        return state.netValue > 0 ? reward_taps::TapPath(turn, screen + "Body/Claims/ClaimButton")
+                                  : reward_taps::TapPath(turn, screen + "Close");
+    }
+    const bool full = state.netMax > 0 && state.netValue >= state.netMax;
+    return top == nullptr && full && reward_taps::TapEvent(turn, PlayerEventType::FISHNET);
+}
+
+}  // namespace ruvi

@@ -1,0 +1,34 @@
+#include "app/bot/reward_taps.h"
+
+#include "app/bot/bot_habit.h"
+#include "app/game_session.h"
+#include "platform/headless/scripted_pointer.h"
+#include "screens/common/popup_frame.h"
+#include "screens/common/popup_stack.h"
+#include "screens/events/player_event_item.h"
+#include "screens/events/player_event_list.h"
+
+namespace ruvi::reward_taps {
+
+const PopupFrame* Top(BotTurn& turn) {
+    const PopupStack* popups = PopupStack::Find(turn.session.GetScene());
+    return popups != nullptr ? popups->Top() : nullptr;
+}
+
+bool Tap(BotTurn& turn, const GameObject* object) {
+    if (object == nullptr) return false;
+    turn.pointer.TapUi(*object).Wait(OPENING_FRAMES);
+    return true;
+}
+
+bool TapPath(BotTurn& turn, const std::string& path) {
+    return Tap(turn, turn.session.GetScene().Find(path));
+}
+
+bool TapEvent(BotTurn& turn, PlayerEventType type) {
+    if (PlayerEventList::instance == nullptr) return false;
+    const PlayerEventItem* item = PlayerEventList::instance->Find(type);
+    return item != nullptr && Tap(turn, &item->GetGameObject());
+}
+
+}  // namespace ruvi::reward_taps

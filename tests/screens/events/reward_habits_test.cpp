@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/autoplay_bot.h"
+#include "screens/session_fixture.h"
+#include "state/player_state.h"
+
+namespace ruvi::test {
+namespace {
+
+class RewardHabits : public SessionFixture {};
+
+TEST_F(RewardHabits, TheBotClaimsTheFullNetTheFreeChestsTheDailyRewardAndItsFreeSpin) {
+    Start();
+    Step(2);
+    // Far into the quest chain (the quick-access button shows), with a daily reward due.
+    State().questsSolved = State().questsClaimed = 8;
+    State().SaveQuests();
+    State().dayCheckTime = ZERO_DATE;
+    State().SaveDaily();
+    Restart();
+    Step(2);
+    PlayerState& s = State();
+    for (const UpgradeConfig& line : Session().Config().upgrades) {
+        if (line.upgradeType == UpgradeType::NetIncome) {
+            s.RewardMainResource(s.GetUpgradePrice(line));
+            s.PurchaseUpgrade(line);
+        }
+    }
+    s.Time();  // a full net
+    const auto free = std::make_shared<PlayerChest>();
+    free->chestConfig = &Session().Config().chests[1].chestConfig;
+    free->items = {0, 1};
+    s.AddChest(free, false);
+    const auto box = std::make_shared<PlayerChest>();
+    box->chestConfig = &Session().Config().chests[0].chestConfig;
+    s.AddChest(box, false);
+    s.freeSpins = 1;
+    const int jackpot = s.jackpot;
+    const int day = s.day;
+    ASSERT_TRUE(s.dailyReward);
+
+    AutoplayBot bot(Session());
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        bot.BeforeFrame(Backend().Pointer());
+        Step();
+    }
+    EXPECT_LT(s.netValue, s.netMax) << "the net was emptied";
+    // (The fisherman may have pulled up new chests meanwhile.)
+    const auto held = [&s](const std::shared_ptr<PlayerChest>& c) {
+        return std::find(s.playerChests.begin(), s.playerChests.end(), c) != s.playerChests.end();
+    };
+    EXPECT_FALSE(held(free)) << "the free chest was opened";
+    EXPECT_FALSE(held(box)) << "the money box was claimed";
+    EXPECT_EQ(s.day, day + 1);
+    EXPECT_FALSE(s.dailyReward);
+    EXPECT_EQ(s.freeSpins, 0);
+    EXPECT_TRUE(s.jackpot == jackpot + 4 || s.jackpot == 4) << "the spin paid";
+}
+
+}  // namespace
+}  // namespace ruvi::test
