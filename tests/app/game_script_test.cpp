@@ -80,6 +80,9 @@ TEST(GameScript, EveryBadLineIsListedAndNothingRuns) {
 TEST(GameScript, AScriptOpensAScreenTakesAPictureAndPrints) {
     const test::TempFolder folder;
     const std::string shot = (folder / "keys.png").string();
+    // Outside a consent region: no consent question over the screens of the script.
+    fs::create_directories(folder / "save");
+    folder.Write("save/ads.json", R"({"consentRegion": false})");
     folder.Write("run.txt", "wait 0.5\nkey F1\nwait 0.5\nprint popup\nscreenshot " + shot +
                                 "\nkey Escape\nwait 0.5\nprint popup\nkey P\nprint paused\nprint level\n");
     const RunResult run =

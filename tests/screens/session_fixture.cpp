@@ -5,10 +5,11 @@
 
 #include "app/app_paths.h"
 #include "hud/game_menu.h"
+#include "hud/rate_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
-#include "platform/ui/navigation_service.h"
 #include "platform/stores/preference_store.h"
+#include "platform/ui/navigation_service.h"
 #include "screens/common/screen_context.h"
 #include "services/applovin_ad.h"
 
@@ -31,10 +32,12 @@ void SessionFixture::Start(const std::string& lang, std::uint32_t seed) {
     paths.assetsDir = std::filesystem::path(RUVI_SOURCE_DIR) / "assets";
     paths.dataDir = data.Path();
     session_ = std::make_unique<GameSession>(paths, lang, *backend_);
-    if (!firstRun) {
-        if (GameObject* tutorial = GetScene().Find("TutorialSystem")) GetScene().Destroy(*tutorial);
-        // Read when the ad service comes up in the first frame: the question is not asked.
-        session_->Screens().preferences.SetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_GIVEN);
+    if (firstRun) return;
+    if (GameObject* tutorial = GetScene().Find("TutorialSystem")) GetScene().Destroy(*tutorial);
+    // Read when the ad service comes up in the first frame: the question is not asked.
+    session_->Screens().preferences.SetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_GIVEN);
+    if (GameObject* rate = GetScene().Find("RateSystem"); rate != nullptr && !ratePrompt) {
+        rate->GetComponent<RateSystem>()->rateState.done = true;
     }
 }
 

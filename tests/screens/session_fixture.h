@@ -47,6 +47,8 @@ protected:
     // at the quest milestones and the consent question. Off, so a screen's test meets only its
     // screen (the consent then counts as given); the tutorial's own tests switch it on.
     bool firstRun = false;
+    // On: the rating prompt comes at its levels; off, so it never covers the screen under test.
+    bool ratePrompt = false;
     std::string lang_ = "en-US";
     std::uint32_t seed_ = 1;
 

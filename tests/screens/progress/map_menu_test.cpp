@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
@@ -12,11 +14,29 @@
 #include "screens/progress/home_menu.h"
 #include "screens/progress/map_item.h"
 #include "screens/progress/progress_fixture.h"
+#include "state/content/content_loader.h"
 #include "state/fish_body.h"
 #include "state/player_state.h"
 
 namespace ruvi::test {
 namespace {
+
+// The shipped levels, read from the content as the game reads it.
+const std::vector<LevelConfig>& ShippedLevels() {
+    static const auto loaded = LoadContent(std::filesystem::path(RUVI_SOURCE_DIR) / "content",
+                                           std::filesystem::path(RUVI_SOURCE_DIR) / "assets");
+    return loaded.config->levels;
+}
+size_t ShippedLevelCount() {
+    return ShippedLevels().size();
+}
+int LastLevelOfFirstMap() {
+    int last = 0;
+    for (size_t i = 0; i < ShippedLevels().size(); ++i) {
+        if (ShippedLevels()[i].mapNumber == 0) last = static_cast<int>(i);
+    }
+    return last;
+}
 
 class MapScreen : public ProgressFixture {
 protected:
@@ -98,7 +118,8 @@ TEST_F(MapScreen, ADoubleTapOnTheNextPointTravelsOneLevelAndTheShipHops) {
 }
 
 TEST_F(MapScreen, TheLastLevelOfAMapLightsTheNextMapAndTheStripSlidesOn) {
-    StartComplete(3);
+    const int last = LastLevelOfFirstMap();
+    StartComplete(last);
     OpenMap();
     EXPECT_TRUE(Tappable().empty());
     ASSERT_TRUE(NextMapLit());
@@ -108,7 +129,7 @@ TEST_F(MapScreen, TheLastLevelOfAMapLightsTheNextMapAndTheStripSlidesOn) {
     Step(14);
     EXPECT_TRUE(Map().IsMoving());
     StepSeconds(MapMenu::SLIDE_TIME + 0.1);
-    EXPECT_EQ(State().levelNumber, 4);
+    EXPECT_EQ(State().levelNumber, last + 1);
     EXPECT_EQ(State().GetLevel(0).mapNumber, 1);
     Settle();
     EXPECT_FALSE(Shown(MapMenu::NAME));
@@ -118,11 +139,12 @@ TEST_F(MapScreen, TheLastLevelOfAMapLightsTheNextMapAndTheStripSlidesOn) {
     EXPECT_EQ(Label(2), "#4");
     EXPECT_FLOAT_EQ(Alpha(0), 1);
     EXPECT_FLOAT_EQ(Alpha(3), 0);
-    EXPECT_EQ(Point(4)->image->color, MapItem::CURRENT_LOOK);
+    ASSERT_NE(Point(last + 1), nullptr);
+    EXPECT_EQ(Point(last + 1)->image->color, MapItem::CURRENT_LOOK);
 }
 
 TEST_F(MapScreen, PastTheLastContentLevelTheMapFollowsTheRepeatingLevels) {
-    const int count = 12;
+    const int count = static_cast<int>(ShippedLevelCount());
     StartComplete(2 * count - 1);  // the last level of the content, on its second round
     OpenMap();
     const int last = count - 1;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/autoplay_bot.h"
 #include "app/bot/boost_habit.h"
 #include "hud/game_menu.h"
 #include "hud/hud_widgets.h"
@@ -118,19 +117,17 @@ TEST_F(AnkorBar, AChestBoughtWithPearlsIsHeldReadyToOpenWithTheItemsItsTextPromi
 TEST_F(AnkorBar, TheBotBuysGoldModeThroughTheBarWhenItCanPay) {
     Begin(100);
     const int price = Session().Config().boosts[0].price;
-    AutoplayBot bot(Session());
-    const int frames = static_cast<int>(60 * (BoostHabit::SHOPPING_INTERVAL + 10));
-    for (int frame = 0; frame < frames && !State().gold; ++frame) {
-        bot.BeforeFrame(Backend().Pointer());
-        Step();
-    }
+    BoostHabit habit;
+    auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            BotTurn turn{Session(), Backend().Pointer(), 1.0f / 60};
+            habit.Act(turn);
+            Step();
+        }
+    };
+    play(static_cast<int>(60 * (BoostHabit::SHOPPING_INTERVAL + 10)));
     EXPECT_TRUE(State().gold);
     EXPECT_EQ(State().pearlResource, 100 - price);
-    StepSeconds(2);
-    for (int frame = 0; frame < 120; ++frame) {
-        bot.BeforeFrame(Backend().Pointer());
-        Step();
-    }
     EXPECT_FALSE(Shown(AnkorMenu::ELEMENT_NAME)) << "the bot closes the bar after buying";
 }
 

@@ -30,6 +30,7 @@ const std::string RATE = "ScreensCanvas/Rate/Panel/Body";
 
 class SettingsScreens : public SessionFixture {
 protected:
+    SettingsScreens() { ratePrompt = true; }
     // A player with the anchor button, on level index `level`, rate prompts as `rate_*` say.
     void Begin(int level = 0, bool prompted = true) {
         Start(lang_);

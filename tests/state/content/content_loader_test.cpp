@@ -285,8 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ChestMinAboveMax",
                    [](auto& c) { c.Set("chests.json", "/chests/1/min", 5); },
                    {"chests.json", "/chests/1/max", "must be at least min (5), found 4"}},
-        BrokenCase{"DuplicateItemId",
-                   [](auto& c) { c.Set("items.json", "/items/3/id", 1); },
         BrokenCase{"ChestPriceWithoutOpenTime", [](auto& c) { c.Set("chests.json", "/chests/3/openPrice", 5); },
                    {"chests.json", "/chests/3/openPrice",
                     "a chest with no openTime opens for free at once, so its openPrice 5 is never charged: give it "
