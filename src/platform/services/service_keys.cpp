@@ -64,7 +64,8 @@ ServiceKeysFile LoadServiceKeys(const std::filesystem::path& file) {
         }
     }
     for (const auto& [key, value] : read.object.items()) {
-        const auto rule = std::find_if(RULES.begin(), RULES.end(), [&](const KeyRule& r) { return key == r.name; });
+        const std::string& keyName = key;  // a lambda may not capture a structured binding (C++20)
+        const auto rule = std::find_if(RULES.begin(), RULES.end(), [&](const KeyRule& r) { return keyName == r.name; });
         if (rule == RULES.end()) {
             result.problems.push_back(fmt::format("service keys '{}' at /{}: unknown key; it is ignored", name, key));
             continue;
