@@ -20,21 +20,6 @@ const char* BoostMenu::KeyOf(BoostType type) {
     return "boostGold";
 }
 
-void BoostMenu::OnEnable() {
-    subscriptions_.Add(playerState->pearlResourceObservers, static_cast<IPearlResourceObserver*>(this));
-    Localization::AddObserver(this);
-    UpdateValues();
-}
-
-void BoostMenu::OnDisable() {
-    subscriptions_.Clear();
-    Localization::RemoveObserver(this);
-}
-
-void BoostMenu::OnPearlResourceChange(int /*value*/) {
-    UpdateValues();
-}
-
 void BoostMenu::UpdateValues() {
     for (const BoostItemMenu* item : offers) {
         const BoostConfig& boost = *item->boostConfig;

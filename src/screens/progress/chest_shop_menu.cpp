@@ -19,21 +19,6 @@ std::string ChestShopMenu::ItemsText(const ChestConfig& chest) {
     return Localization::GetStringWithString("chestItemsCount", range);
 }
 
-void ChestShopMenu::OnEnable() {
-    subscriptions_.Add(playerState->pearlResourceObservers, static_cast<IPearlResourceObserver*>(this));
-    Localization::AddObserver(this);
-    UpdateValues();
-}
-
-void ChestShopMenu::OnDisable() {
-    subscriptions_.Clear();
-    Localization::RemoveObserver(this);
-}
-
-void ChestShopMenu::OnPearlResourceChange(int /*value*/) {
-    UpdateValues();
-}
-
 void ChestShopMenu::UpdateValues() {
     for (const ChestShopItemMenu* item : offers) {
         const ChestConfig& chest = *item->chestConfig;
