@@ -77,6 +77,11 @@ bool PlayPolicy::ShouldClaimQuest(const PlayerState& state) {
     return state.questsSolved > state.questsClaimed;
 }
 
+bool PlayPolicy::ShouldSpinForQuest(const PlayerState& state) {
+    const QuestConfig* quest = state.GetQuest();
+    return quest != nullptr && quest->questType == QuestType::SPIN;
+}
+
 bool PlayPolicy::ShouldEmptyFishnet(const PlayerState& state) {
     return state.netIncome > 0 && state.netValue >= state.netMax;
 }

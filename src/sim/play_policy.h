@@ -35,6 +35,8 @@ public:
     static std::pair<const ItemConfig*, int> ItemToEquip(const PlayerState& state);
     // A solved quest waits for its claim.
     static bool ShouldClaimQuest(const PlayerState& state);
+    // The quest being worked on asks for spins of the lucky wheel: worth a video when no spin is free.
+    static bool ShouldSpinForQuest(const PlayerState& state);
     // The fishnet is full: its button lights up and the player empties it.
     static bool ShouldEmptyFishnet(const PlayerState& state);
     // The boss time ran out and the escaped boss has left the water.

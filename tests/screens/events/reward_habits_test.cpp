@@ -5,6 +5,7 @@
 
 #include "app/autoplay_bot.h"
 #include "screens/session_fixture.h"
+#include "platform/services/local_ad_network.h"
 #include "state/player_state.h"
 
 namespace ruvi::test {
@@ -58,6 +59,29 @@ TEST_F(RewardHabits, TheBotClaimsTheFullNetTheFreeChestsTheDailyRewardAndItsFree
     EXPECT_FALSE(s.dailyReward);
     EXPECT_EQ(s.freeSpins, 0);
     EXPECT_TRUE(s.jackpot == jackpot + 4 || s.jackpot == 4) << "the spin paid";
+}
+
+// A quest asks for spins and none is free: the bot spins for a video, as a player chasing the
+// quest would.
+TEST_F(RewardHabits, TheBotSpinsForAVideoWhileAQuestAsksForSpins) {
+    Start();
+    Step(2);
+    State().questsSolved = State().questsClaimed = 11;
+    State().SaveQuests();
+    Restart();
+    Step(2);
+    PlayerState& s = State();
+    ASSERT_EQ(s.GetQuest()->questType, QuestType::SPIN);
+    s.freeSpins = 0;
+    Session().AdNetwork().ForceReady();
+
+    AutoplayBot bot(Session());
+    for (int frame = 0; frame < 60 * 30 && s.questProgress == 0; ++frame) {
+        bot.BeforeFrame(Backend().Pointer());
+        Step();
+    }
+    EXPECT_GE(s.questProgress, 1) << "a spin was made for the quest";
+    EXPECT_EQ(s.questsSolved, 11);
 }
 
 }  // namespace
