@@ -30,7 +30,8 @@ bool WheelHabit::Act(BotTurn& turn) {
         const ClaimButtons* spin = wheel->spinButtons.Get();
         if (wheel->isSpeen || (spin != nullptr && spin->WaitingForVideo())) return true;  // watching
         if (spin == nullptr) return false;
-        if (state.freeSpins > 0 && bot::CanTap(spin->claim.Get())) return reward_taps::Tap(turn, &spin->claim->GetGameObject());
+        if (state.freeSpins > 0 && bot::CanTap(spin->claim.Get()))
+            return reward_taps::Tap(turn, &spin->claim->GetGameObject());
         if (forQuest && !videoTried_ && bot::CanTap(spin->video.Get())) {
             videoTried_ = true;
             return reward_taps::Tap(turn, &spin->video->GetGameObject());
