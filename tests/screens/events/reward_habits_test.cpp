@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "app/autoplay_bot.h"
-#include "screens/session_fixture.h"
 #include "platform/services/local_ad_network.h"
+#include "screens/events/fishnet_menu.h"
+#include "screens/session_fixture.h"
 #include "state/player_state.h"
 
 namespace ruvi::test {
@@ -59,6 +60,40 @@ TEST_F(RewardHabits, TheBotClaimsTheFullNetTheFreeChestsTheDailyRewardAndItsFree
     EXPECT_FALSE(s.dailyReward);
     EXPECT_EQ(s.freeSpins, 0);
     EXPECT_TRUE(s.jackpot == jackpot + 4 || s.jackpot == 4) << "the spin paid";
+}
+
+// Later in a run the net refills within a second of a claim: the bot claims once and closes the
+// screen instead of claiming for ever.
+TEST_F(RewardHabits, TheBotClaimsAFastFillingNetOnceAVisitAndGoesBackToFishing) {
+    Start();
+    Step(2);
+    State().questsSolved = State().questsClaimed = 8;
+    State().SaveQuests();
+    Restart();
+    Step(2);
+    PlayerState& s = State();
+    for (const UpgradeConfig& line : Session().Config().upgrades) {
+        if (line.upgradeType == UpgradeType::NetIncome) {
+            s.RewardMainResource(s.GetUpgradePrice(line));
+            s.PurchaseUpgrade(line);
+        }
+    }
+    s.netIncome = s.netMax / 5;  // full again five seconds after a claim
+    s.netValue = s.netMax;
+    const double money = s.mainResource;
+
+    AutoplayBot bot(Session());
+    int frame = 0;
+    for (; frame < 60 * 20 && s.mainResource == money; ++frame) {
+        bot.BeforeFrame(Backend().Pointer());
+        Step();
+    }
+    ASSERT_GT(s.mainResource, money) << "the full net was claimed";
+    for (int wait = 0; wait < 60 * 2; ++wait) {
+        bot.BeforeFrame(Backend().Pointer());
+        Step();
+    }
+    EXPECT_FALSE(Shown(FishnetMenu::NAME)) << "the screen was closed after the claim";
 }
 
 // A quest asks for spins and none is free: the bot spins for a video, as a player chasing the
