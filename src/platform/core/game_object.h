@@ -91,6 +91,9 @@ private:
     std::string name_;
     Transform transform_{*this};
     bool activeSelf_ = true;
+    // Its components have been told it is on (and not yet that it is off); a callback may switch
+    // it off before its turn in a parent's switch-off, and it still has to hear.
+    bool activeNotified_ = false;
     bool constructing_ = false;
     bool dying_ = false;
     bool destroyed_ = false;

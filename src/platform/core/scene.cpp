@@ -163,12 +163,7 @@ void Scene::Attached(Component& component) {
 }
 
 void Scene::PropagateActive(GameObject& object, bool active) {
-    // A child an OnDisable below switches off is off before its turn comes, yet it has not heard.
-    std::vector<GameObject*> wereOn;
-    if (!active) {
-        for (GameObject* child : object.children_)
-            if (child->activeSelf_) wereOn.push_back(child);
-    }
+    object.activeNotified_ = active;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         // A callback that flips the object back has done the rest of the work itself.
         if (object.ActiveInHierarchy() != active) return;
@@ -188,10 +183,9 @@ void Scene::PropagateActive(GameObject& object, bool active) {
             c.OnDisable();
         }
     }
-    for (GameObject* child : active ? std::vector(object.children_) : wereOn) {
-        if (child->parent_ == &object && child->ActiveInHierarchy() == active && (child->activeSelf_ || !active)) {
-            PropagateActive(*child, active);
-        }
+    for (GameObject* child : std::vector(object.children_)) {
+        if (child->parent_ != &object || child->ActiveInHierarchy() != active) continue;
+        if (active ? child->activeSelf_ : child->activeNotified_) PropagateActive(*child, active);
     }
 }
 
@@ -232,10 +226,9 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::DestroyTree(GameObject& object) {
-    const bool wasActive = object.ActiveInHierarchy();
     object.dying_ = true;
     // OnDisable through the tree first, as a deactivation would.
-    if (wasActive) PropagateActive(object, false);
+    if (object.activeNotified_) PropagateActive(object, false);
     std::vector<GameObject*> tree;
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {

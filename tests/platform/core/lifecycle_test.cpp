@@ -67,24 +67,33 @@ TEST(Lifecycle, ChildrenOfInactiveParentsWaitForActivation) {
     EXPECT_EQ(log, (Log{"child:Awake", "child:OnEnable", "child:Start", "child:Update", "child:OnDisable"}));
 }
 
-// A screen that puts a part away while it is itself being hidden: the part still hears that it
-// is off, and hears it is on again when shown next.
-TEST(Lifecycle, AChildSwitchedOffInItsParentsOnDisableIsDisabledAndLaterEnabledAgain) {
-    Log log;
-    Scene scene;
-    GameObject& parent = scene.CreateObject("parent");
-    GameObject& child = scene.CreateObject("child", &parent);
-    auto& screen = parent.AddComponent<Recorder>(log, "parent");
-    auto& part = child.AddComponent<Recorder>(log, "child");
-    screen.onDisable = [&] { child.SetActive(false); };
-    log.clear();
+// A screen that puts a part away while it is itself being hidden: the part, a child or deeper,
+// still hears that it is off, hears it is on again when shown next, and leaves no listener behind
+// when the scene goes.
+TEST(Lifecycle, APartSwitchedOffInItsScreensOnDisableIsDisabledAndLaterEnabledAgain) {
+    for (int depth : {1, 3}) {
+        SCOPED_TRACE(depth);
+        Log log;
+        {
+            Scene scene;
+            GameObject& screen = scene.CreateObject("screen");
+            GameObject* holder = &screen;
+            for (int i = 1; i < depth; ++i) holder = &scene.CreateObject("box", holder);
+            GameObject& part = scene.CreateObject("part", holder);
+            screen.AddComponent<Recorder>(log, "screen").onDisable = [&] { part.SetActive(false); };
+            const auto& recorder = part.AddComponent<Recorder>(log, "part");
+            log.clear();
 
-    parent.SetActive(false);
-    EXPECT_EQ(log, (Log{"parent:OnDisable", "child:OnDisable"}));
-    EXPECT_FALSE(part.IsActiveAndEnabled());
-    parent.SetActive(true);
-    child.SetActive(true);
-    EXPECT_EQ(log, (Log{"parent:OnDisable", "child:OnDisable", "parent:OnEnable", "child:OnEnable"}));
+            screen.SetActive(false);
+            EXPECT_EQ(log, (Log{"screen:OnDisable", "part:OnDisable"}));
+            EXPECT_FALSE(recorder.IsActiveAndEnabled());
+            screen.SetActive(true);
+            part.SetActive(true);
+            EXPECT_EQ(log, (Log{"screen:OnDisable", "part:OnDisable", "screen:OnEnable", "part:OnEnable"}));
+            log.clear();
+        }
+        EXPECT_EQ(log, (Log{"screen:OnDisable", "part:OnDisable", "screen:OnDestroy", "part:OnDestroy"}));
+    }
 }
 
 // Every Start of a frame runs before its first Update, so the new object starts ahead of the
