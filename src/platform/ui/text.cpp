@@ -34,7 +34,8 @@ float FixedTextMeasurer::TextWidth(std::string_view utf8, float size) {
     return static_cast<float>(CountCodepoints(utf8)) * size * 0.55f;
 }
 
-std::vector<Text::PlacedRun> Text::LayoutIn(ITextMeasurer& measurer, float width, bool wrapLines, Vec2* used) const {
+std::vector<Text::PlacedRun> Text::LayoutIn(ITextMeasurer& measurer, float width, bool wrapLines, Vec2* used,
+                                            float scale) const {
     std::vector<TextRun> runs;
     if (richText) {
         runs = ParseRichText(text_);
@@ -52,7 +53,7 @@ std::vector<Text::PlacedRun> Text::LayoutIn(ITextMeasurer& measurer, float width
     };
     std::vector<Token> tokens;
     for (const TextRun& run : runs) {
-        const float size = run.size.value_or(fontSize);
+        const float size = run.size.value_or(fontSize) * scale;
         // A tag sets the colour; the Text's own alpha still fades it.
         const Color drawn = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * color.a} : color;
         std::string_view rest = run.text;
@@ -107,7 +108,7 @@ std::vector<Text::PlacedRun> Text::LayoutIn(ITextMeasurer& measurer, float width
         }
         place(token, wordWidth);
     }
-    if (lines.back().height == 0) lines.back().height = measurer.LineHeight(fontSize) * lineSpacing;
+    if (lines.back().height == 0) lines.back().height = measurer.LineHeight(fontSize * scale) * lineSpacing;
 
     float total = 0;
     float widest = 0;
@@ -140,7 +141,13 @@ std::vector<Text::PlacedRun> Text::LayoutIn(ITextMeasurer& measurer, float width
 }
 
 std::vector<Text::PlacedRun> Text::Layout(ITextMeasurer& measurer) const {
-    return LayoutIn(measurer, Rect().Size().x, wrap, nullptr);
+    const float width = Rect().Size().x;
+    Vec2 used;
+    std::vector<PlacedRun> runs = LayoutIn(measurer, width, wrap, &used);
+    if (minFontSize <= 0 || fontSize <= 0 || used.x <= width + 0.01f) return runs;
+    // Widths grow with the size, so one step down fits (a font's rounding aside).
+    const float scale = std::max(std::min(minFontSize / fontSize, 1.0f), width / used.x);
+    return LayoutIn(measurer, width, wrap, nullptr, scale);
 }
 
 Vec2 Text::PreferredSize(ITextMeasurer& measurer) const {

@@ -37,6 +37,9 @@ public:
     bool richText = true;
     float lineSpacing = 1;
     bool turnsWithObject = false;
+    // Above 0: text wider than the rectangle is drawn smaller to fit, down to this size (prices
+    // and names whose length depends on the language and the amount).
+    float minFontSize = 0;
 
     Text() { raycastTarget = false; }
     const std::string& GetText() const { return text_; }
@@ -48,7 +51,9 @@ public:
     void Draw(const UiDrawContext& context) override;
 
 private:
-    std::vector<PlacedRun> LayoutIn(ITextMeasurer& measurer, float width, bool wrapLines, Vec2* used) const;
+    // `scale` multiplies every size of the text (the fit to the rectangle's width).
+    std::vector<PlacedRun> LayoutIn(ITextMeasurer& measurer, float width, bool wrapLines, Vec2* used,
+                                    float scale = 1) const;
     std::string text_;
 };
 

@@ -34,6 +34,7 @@ ShadowText& PriceOn(TextButton& button, const std::string& icon, Vec2 size) {
     ShadowText& label = button.label;
     label.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({34, 2});
     label.GetGameObject().GetComponent<RectTransform>()->SetSizeDelta({size.x - 100, size.y});
+    label.minFontSize = 24;  // "999.99 млрд" beside the icon
     return label;
 }
 
@@ -95,10 +96,11 @@ UpgradeMenuItem& BuildUpgradeMenuItem(const ScreenContext& context, GameObject& 
     item.background = &RowBackground(row);
     item.icon = &UiImage(row, "Icon", {{0, 0.5f}, {20, 0}, {130, 130}}, "");
     item.itemName =
-        &UiLabel(row, "Name", {{0, 1}, {170, -14}, {430, 64}}, 42, TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
-    item.desc = &UiLabel(row, "Desc", {{0, 0}, {170, 14}, {430, 92}}, 32, TextAlignment::UpperLeft);
+        &UiLabel(row, "Name", {{0, 1}, {170, -14}, {390, 64}}, 42, TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
+    item.itemName->minFontSize = 28;
+    item.desc = &UiLabel(row, "Desc", {{0, 0}, {170, 14}, {390, 92}}, 32, TextAlignment::UpperLeft);
     item.desc->wrap = true;
-    const Vec2 buttonSize{270, 120};
+    const Vec2 buttonSize{310, 120};
     TextButton buy = UiTextButton(context, row, "Buy", {{1, 0.5f}, {-20, 0}, buttonSize}, "button_green", "", 40);
     item.price = &PriceOn(buy, "icon_money", buttonSize);
     item.purchaseButton = &buy.button;
@@ -115,6 +117,7 @@ TeamMenuItem& BuildTeamMenuItem(const ScreenContext& context, GameObject& row) {
     item.icon = &UiImage(row, "Icon", {{0, 0.5f}, {16, 0}, {160, 160}}, "");
     item.title =
         &UiLabel(row, "Title", {{0, 1}, {190, -12}, {420, 60}}, 34, TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
+    item.title->minFontSize = 24;
     item.desc = &UiLabel(row, "Desc", {{0, 0}, {190, 12}, {420, 122}}, 28, TextAlignment::UpperLeft);
     const Vec2 buttonSize{250, 120};
     TextButton buy = UiTextButton(context, row, "Buy", {{1, 0.5f}, {-20, 0}, buttonSize}, "button_blue", "", 40);

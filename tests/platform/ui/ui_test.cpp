@@ -102,6 +102,32 @@ TEST(TextLayout, AWordWhoseLettersDifferInColourWrapsAsOne) {
     }
 }
 
+// A price or a name longer in one language than the other is drawn smaller to fit its box, but
+// never below its smallest size; text that fits keeps its size.
+TEST(TextLayout, ATextTooWideForItsBoxShrinksToFitDownToItsSmallestSize) {
+    Scene scene;
+    FixedTextMeasurer m;  // 22 units per character at size 40
+    GameObject& o = scene.CreateObject("label");
+    auto& text = o.AddComponent<Text>();
+    text.Rect().SetSizeDelta({220, 60});
+    text.wrap = false;
+    text.minFontSize = 20;
+    struct Case {
+        const char* text;
+        float size;  // expected drawn size
+    };
+    for (const Case& c : {Case{"1.29 K", 40}, Case{"11.56 тыс.", 40}, Case{"999.99 млрд", 40 * 220.0f / 242},
+                          Case{"a much longer caption than this", 20}}) {
+        text.SetText(c.text);
+        const auto runs = text.Layout(m);
+        ASSERT_EQ(runs.size(), 1u) << c.text;
+        EXPECT_NEAR(runs[0].size, c.size, 1e-3f) << c.text;
+    }
+    text.minFontSize = 0;
+    text.SetText("999.99 млрд");
+    EXPECT_NEAR(text.Layout(m)[0].size, 40, 1e-3f) << "no smallest size: no fit";
+}
+
 using Layouts = UiFixture;
 
 TEST_F(Layouts, VerticalHorizontalAndGridSizeTheirContainer) {
