@@ -23,7 +23,8 @@ endif()
 
 # Precompiled headers: the standard, fmt and spdlog headers nearly every file parses, JSON where a
 # target's dependencies bring it and GoogleTest for the tests. Every file still includes what it
-# uses; configure with -DRUVI_PCH=OFF to check that.
+# uses: the default preset builds without them, which checks that (and GCC 12 at -O2 warns
+# falsely on some string code when the headers come precompiled).
 option(RUVI_PCH "Precompile the headers most files parse" ON)
 set(RUVI_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
   <optional> <set> <string> <string_view> <utility> <vector> <fmt/format.h> <spdlog/spdlog.h>)
