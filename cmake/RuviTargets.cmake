@@ -9,7 +9,9 @@ endif()
 if(RUVI_SANITIZE)
   target_compile_options(ruvi_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
-  target_link_options(ruvi_options INTERFACE -fsanitize=address,undefined)
+  # Sanitized programs are test programs: linked without PIE, so each start does not patch the
+  # millions of addresses in the sanitizers' tables (a third of a short test's time).
+  target_link_options(ruvi_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 
 if(RUVI_FUZZ)
@@ -18,6 +20,63 @@ if(RUVI_FUZZ)
   endif()
   target_compile_options(ruvi_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+
+# Precompiled headers: the standard, fmt and spdlog headers nearly every file parses, JSON where a
+# target's dependencies bring it and GoogleTest for the tests. Every file still includes what it
+# uses: the default preset builds without them, which checks that (and GCC 12 at -O2 warns
+# falsely on some string code when the headers come precompiled).
+option(RUVI_PCH "Precompile the headers most files parse" ON)
+set(RUVI_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
+  <optional> <set> <string> <string_view> <utility> <vector> <fmt/format.h> <spdlog/spdlog.h>)
+
+# Whether a target's dependencies bring JSON or SDL, remembered on each of our targets.
+function(ruvi_dependency_traits target)
+  set(json OFF)
+  set(sdl OFF)
+  foreach(dep IN LISTS ARGN)
+    if(dep STREQUAL "nlohmann_json::nlohmann_json")
+      set(json ON)
+    elseif(dep MATCHES "^SDL2")
+      set(sdl ON)
+    elseif(TARGET ${dep})
+      get_target_property(dep_json ${dep} RUVI_USES_JSON)
+      get_target_property(dep_sdl ${dep} RUVI_USES_SDL)
+      if(dep_json)
+        set(json ON)
+      endif()
+      if(dep_sdl)
+        set(sdl ON)
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES RUVI_USES_JSON ${json} RUVI_USES_SDL ${sdl})
+endfunction()
+
+# ruvi_precompile(TARGET KIND SOURCE_COUNT) - targets of one kind with the same traits share one
+# precompiled header: the first with enough files to pay for it builds it, the others reuse it.
+# GCC takes a precompiled header only with the defines it was built with, and SDL adds one.
+function(ruvi_precompile target kind count)
+  if(NOT RUVI_PCH)
+    return()
+  endif()
+  get_target_property(json ${target} RUVI_USES_JSON)
+  get_target_property(sdl ${target} RUVI_USES_SDL)
+  set(group "${kind}_json${json}_sdl${sdl}")
+  get_property(owner GLOBAL PROPERTY RUVI_PCH_OWNER_${group})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  elseif(count GREATER_EQUAL 8)
+    set(headers ${RUVI_PCH_HEADERS})
+    if(json)
+      list(APPEND headers <nlohmann/json.hpp>)
+    endif()
+    if(kind STREQUAL "tests")
+      list(APPEND headers <gtest/gtest.h>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    set_property(GLOBAL PROPERTY RUVI_PCH_OWNER_${group} ${target})
+  endif()
+endfunction()
 
 # ruvi_library(NAME DIRS dir... [EXCLUDE path...] [DEPS target...])
 # Every .cpp under the given folders (relative to src/) becomes part of the library, except those
@@ -36,10 +95,14 @@ function(ruvi_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ruvi_options ${ARG_DEPS})
+    ruvi_dependency_traits(${name} ${ARG_DEPS})
+    list(LENGTH sources count)
+    ruvi_precompile(${name} library ${count})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} INTERFACE ruvi_options ${ARG_DEPS})
+    ruvi_dependency_traits(${name} ${ARG_DEPS})
   endif()
 endfunction()
 
@@ -60,6 +123,9 @@ function(ruvi_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     RUVI_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  ruvi_dependency_traits(${name} ${ARG_DEPS})
+  list(LENGTH sources count)
+  ruvi_precompile(${name} tests ${count})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -144,6 +144,12 @@ TEST(MapStops, AreTheStopCirclesOfThePictureInOrder) {
         <circle class="stops" cx="9" cy="9"/></svg>)";
     EXPECT_EQ(ReadMapStops(svg), (std::vector<MapStop>{{300, 1600}, {7.5f, -2}}));
     EXPECT_TRUE(ReadMapStops("<svg/>").empty());
+    // Spaces and line breaks around the attributes; names must stand alone; a bad number is
+    // skipped for the next one and a missing one reads 0.
+    const char* loose = R"(<svg><circle
+        class = "stop" data-cx="5" cx = "4" cy="1e2"/><circlex class="stop" cx="1" cy="1"/>
+        <circle class="stopper" cx="1" cy="1"/><circle class="stop" cx="a" cx="2"/></svg>)";
+    EXPECT_EQ(ReadMapStops(loose), (std::vector<MapStop>{{4, 100}, {2, 0}}));
 }
 
 TEST(ShippedContent, DayItemsPointAtTheirItems) {
