@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "state/player_state.h"
 #include "platform/stores/save_store.h"
+#include "state/player_state.h"
 #include "state/save_keys.h"
 
 namespace ruvi {
@@ -25,6 +25,8 @@ bool PlayerState::RewardPurchasedPearls(int value, const std::string& token) {
     delivered.push_back(token);
     if (delivered.size() > DELIVERED_KEPT) delivered.erase(delivered.begin(), delivered.end() - DELIVERED_KEPT);
     pearlResource += value;
+    // A commit is on disk before the store marks the purchase delivered in its own ledger.
+    const CommitScope commit = SaveTogether();
     nlohmann::json values = nlohmann::json::object();
     values[PEARL_RESOURCE] = pearlResource;
     values[DELIVERED_PURCHASES] = delivered;

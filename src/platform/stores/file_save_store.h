@@ -8,9 +8,9 @@
 namespace ruvi {
 
 // The save store on disk: one JSON object per named file of a StoreFolder
-// ("quests.json" → {"questsSolved": 3, …}). Each Set puts its whole file on disk before returning,
-// or at the end of the commit it is part of; a commit also takes in the preference store of the
-// same folder. Unreadable files give defaults and are kept aside; failed writes are kept in memory
+// ("quests.json" → {"questsSolved": 3, …}). Each Set puts its whole file on disk when the folder
+// writes (at once, or paced), or at the end of the commit it is part of; a commit also takes in
+// the preference store of the same folder. Unreadable files give defaults and are kept aside; failed writes are kept in memory
 // and retried (see StoreFolder).
 class FileSaveStore final : public ISaveStore {
 public:
