@@ -23,8 +23,8 @@ constexpr float DRAG_THRESHOLD = 12;
 
 PixelRect ScreenBounds(const GameObject& object, const RectTransform& rect, const ScreenGeometry& screen) {
     const Affine2 m = object.GetTransform().WorldMatrix();
-    const Vec2 min = rect.LocalMin();
     const Vec2 size = rect.Size();
+    const Vec2 min = rect.LocalMin(size);
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (Vec2 corner : {min, Vec2{min.x + size.x, min.y}, Vec2{min.x, min.y + size.y}, min + size}) {
         const Vec2 p = screen.CanvasToScreen(m.Apply(corner));
@@ -67,7 +67,8 @@ std::vector<Canvas*> UiSystem::Canvases() const {
         if (!root->ActiveInHierarchy()) continue;
         if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) out.push_back(canvas);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 
@@ -104,7 +105,8 @@ void UiSystem::ForceLayoutPass() {
 
 void UiSystem::Walk(GameObject& object, float alpha, bool blocks, std::optional<PixelRect> clip, DrawList* list,
                     std::vector<Hit>* hits) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+    // Entered at active canvases and only going down to active children.
+    if (!object.ActiveUnderActiveParent() || object.IsDestroyed()) return;
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
         alpha *= group->alpha;
         blocks = blocks && group->blocksRaycasts;
