@@ -12,6 +12,7 @@
 #include "app/bot/chest_habit.h"
 #include "app/bot/daily_habit.h"
 #include "app/bot/fishnet_habit.h"
+#include "app/bot/quest_chore_habit.h"
 #include "app/bot/quest_claim_habit.h"
 #include "app/bot/consent_habit.h"
 #include "app/bot/team_habit.h"
@@ -39,6 +40,7 @@ AutoplayBot::AutoplayBot(GameSession& session) : session_(session) {
     // In the order they are asked each frame.
     habits_.push_back(std::make_unique<ConsentHabit>());
     habits_.push_back(std::make_unique<TutorialHabit>());
+    habits_.push_back(std::make_unique<QuestChoreHabit>());
     habits_.push_back(std::make_unique<QuestClaimHabit>());
     habits_.push_back(std::make_unique<MoneyBoxHabit>());
     habits_.push_back(std::make_unique<BossRetryHabit>());

@@ -20,6 +20,10 @@ void AdsAnalyticsManager::Awake() {
 void AdsAnalyticsManager::StartAnalytics() {
     analyticsStarted_ = true;
     for (IAnalytics* service : analytics) service->Init();
+    // Switched on after the consent was applied: a refusal must hold for them too.
+    if (consent_.has_value()) {
+        for (IAnalytics* service : analytics) service->SetGDRP(*consent_);
+    }
 }
 
 bool AdsAnalyticsManager::AnalyticsEnabled() const {
@@ -105,6 +109,7 @@ void AdsAnalyticsManager::HideBanner() {
 }
 
 void AdsAnalyticsManager::SetGDRP(bool value) {
+    consent_ = value;
     for (BaseAd* ad : ads) ad->SetGDRP(value);
     if (!AnalyticsEnabled()) return;
     for (IAnalytics* service : analytics) service->SetGDRP(value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,8 @@ public:
     void SetGDRP(bool value);
     // Analytics on unless the preference says 0 (on when there is no preference store).
     bool AnalyticsEnabled() const;
-    // Saves the choice; turning analytics on starts the adapters not started yet.
+    // Saves the choice; turning analytics on starts the adapters not started yet and gives them
+    // the consent already applied to the ads.
     void SetAnalyticsEnabled(bool enabled);
 
     void Purchase(const std::string& productId, const std::string& currency, float price);
@@ -73,6 +75,8 @@ private:
     void StartAnalytics();
 
     bool analyticsStarted_ = false;
+    // The last consent answer applied, for analytics started later.
+    std::optional<bool> consent_;
 };
 
 }  // namespace ruvi

@@ -37,6 +37,7 @@ void ConsentMenu::OnConsentDialog() {
 void ConsentMenu::Answer(bool consent) {
     preferences->SetInt(ApplovinAd::CONSENT_KEY, consent ? ApplovinAd::CONSENT_GIVEN : 0);
     if (AdsAnalyticsManager::instance != nullptr) AdsAnalyticsManager::instance->SetGDRP(consent);
+    AdsAnalyticsManager::consentObservers.Notify([consent](IConsentObserver& o) { o.OnConsentAnswered(consent); });
     if (PopupFrame* frame = popup.Get()) frame->Close();
 }
 

@@ -77,6 +77,28 @@ bool PlayPolicy::ShouldClaimQuest(const PlayerState& state) {
     return state.questsSolved > state.questsClaimed;
 }
 
+QuestChore PlayPolicy::ChoreFor(const PlayerState& state) {
+    const QuestConfig* quest = state.GetQuest();
+    if (quest == nullptr || state.questsSolved != state.questsClaimed) return QuestChore::NONE;
+    switch (quest->questType) {
+        case QuestType::RATE:
+            return QuestChore::RATE;
+        case QuestType::FACEBOOK:
+        case QuestType::ROULETTE:
+        case QuestType::HOME:
+        case QuestType::BOOST:
+        case QuestType::MAP:
+            return quest->canSkip ? QuestChore::SKIP : QuestChore::NONE;
+        default:
+            return QuestChore::NONE;
+    }
+}
+
+bool PlayPolicy::ShouldSpinForQuest(const PlayerState& state) {
+    const QuestConfig* quest = state.GetQuest();
+    return quest != nullptr && quest->questType == QuestType::SPIN;
+}
+
 bool PlayPolicy::ShouldEmptyFishnet(const PlayerState& state) {
     return state.netIncome > 0 && state.netValue >= state.netMax;
 }

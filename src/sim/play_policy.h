@@ -9,6 +9,10 @@ struct ItemConfig;
 struct TeamMemberConfig;
 struct UpgradeConfig;
 
+// What a player does for a quest nothing in the water advances: rates the game when asked, and
+// skips the ones that may be skipped.
+enum class QuestChore { NONE, RATE, SKIP };
+
 // The choices a player makes outside the water: what to buy, when to travel on, when to retry a
 // boss and when to go home. One set of rules for the autoplay bot on the screens and for the
 // balance simulator, so that both play the same game.
@@ -35,6 +39,10 @@ public:
     static std::pair<const ItemConfig*, int> ItemToEquip(const PlayerState& state);
     // A solved quest waits for its claim.
     static bool ShouldClaimQuest(const PlayerState& state);
+    // The chore the current quest asks for; NONE while a solved quest waits for its claim.
+    static QuestChore ChoreFor(const PlayerState& state);
+    // The quest being worked on asks for spins of the lucky wheel: worth a video when no spin is free.
+    static bool ShouldSpinForQuest(const PlayerState& state);
     // The fishnet is full: its button lights up and the player empties it.
     static bool ShouldEmptyFishnet(const PlayerState& state);
     // The boss time ran out and the escaped boss has left the water.

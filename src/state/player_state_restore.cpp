@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/services/remote_settings.h"
+#include "platform/services/social_service.h"
 #include "platform/services/utc_time.h"
 #include "platform/stores/preference_store.h"
 #include "platform/stores/save_store.h"
@@ -73,6 +76,29 @@ std::vector<T> FirstEntries(std::vector<T> list, std::size_t max, const char* wh
     return list;
 }
 
+// The friend ids as the friends page may use them: each a social id, none twice, at most
+// MAX_FRIENDS. An id never reaches the log (it belongs to another person); an entry is named by its
+// place in the file.
+std::vector<std::string> SoundFriends(std::vector<std::string> saved) {
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (!IsSocialId(saved[i])) {
+            spdlog::warn("{}: {}[{}] is not a friend id ({}); it is left out", FACEBOOK_FILE, FACEBOOK_FRIENDS, i,
+                         SOCIAL_ID_RULE);
+        } else if (std::find(kept.begin(), kept.end(), saved[i]) != kept.end()) {
+            spdlog::warn("{}: {}[{}] repeats an earlier friend; it is left out", FACEBOOK_FILE, FACEBOOK_FRIENDS, i);
+        } else {
+            kept.push_back(std::move(saved[i]));
+        }
+    }
+    if (kept.size() > save_limits::MAX_FRIENDS) {
+        spdlog::warn("{}: {} holds {} friends, more than {}; the later ones are left out", FACEBOOK_FILE,
+                     FACEBOOK_FRIENDS, kept.size(), save_limits::MAX_FRIENDS);
+        kept.resize(save_limits::MAX_FRIENDS);
+    }
+    return kept;
+}
+
 }  // namespace
 
 void PlayerState::RestoreState() {
@@ -121,16 +147,8 @@ void PlayerState::RestoreState() {
                       0, MAX_INT, "jackpot");
     isRate = save.Load(RATE_FILE, IS_RATE, false);
     isFacebookConnected = save.Load(FACEBOOK_FILE, IS_FACEBOOK_CONNECTED, false);
-    facebookFriends.clear();
-    for (std::string& name : FirstEntries(save.Load(FACEBOOK_FILE, FACEBOOK_FRIENDS, SavedNames{}).names,
-                                          save_limits::MAX_LIST_ENTRIES, "friends")) {
-        if (name.size() > save_limits::MAX_NAME_BYTES) {
-            spdlog::warn("a saved friend's name of {} bytes is longer than {}; it is left out", name.size(),
-                         save_limits::MAX_NAME_BYTES);
-            continue;
-        }
-        facebookFriends.push_back(std::move(name));
-    }
+    facebookFriends = SoundFriends(FirstEntries(save.Load(FACEBOOK_FILE, FACEBOOK_FRIENDS, SavedNames{}).names,
+                                                save_limits::MAX_LIST_ENTRIES, "friends"));
 
     RestoreById(purchasedUpgrades, globalConfig->upgrades,
                 FirstEntries(save.Load(UPGRADES_FILE, UPGRADES, SavedLevels{}).entries,

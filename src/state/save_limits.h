@@ -14,6 +14,8 @@ inline constexpr int MAX_LEVEL_NUMBER = 1'000'000;
 inline constexpr int MAX_BOUGHT_LEVEL = 1'000'000;
 // Entries of the saved lists: upgrades, members, items, chests, friends.
 inline constexpr std::size_t MAX_LIST_ENTRIES = 1'000;
+// Invited friends kept and shown; more would not fit the friends page.
+inline constexpr std::size_t MAX_FRIENDS = 100;
 inline constexpr std::size_t MAX_SLOTS = 4;
 inline constexpr double MAX_QUEST_PROGRESS = 1e18;
 // Seconds a chest may still need to open (about 115 days).

@@ -6,9 +6,9 @@
 #include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/app_paths.h"
+#include "app/run_ruvi.h"
 
 namespace ruvi {
 namespace {
@@ -17,18 +17,8 @@ namespace fs = std::filesystem;
 
 const fs::path SOURCE_DIR = RUVI_SOURCE_DIR;
 
-struct RunResult {
-    int code = 0;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunRuvi(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::RunResult;
+using test::RunRuvi;
 
 // A copy of the shipped content and assets in a temporary folder, removed at the end.
 class CopiedData {

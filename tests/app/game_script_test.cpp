@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
-#include "app/command_line.h"
+#include "app/run_ruvi.h"
 #include "platform/temp_folder.h"
 
 namespace ruvi {
@@ -13,17 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int code = 0;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunRuvi(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::RunResult;
+using test::RunRuvi;
 
 TEST(GameScript, EveryCommandReadsBack) {
     const GameScript script = ParseGameScript(

@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "app/command_line.h"
 #include "app/input_record.h"
 #include "app/replay_backend.h"
+#include "app/run_ruvi.h"
 #include "platform/core/scene.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/json_lines_reader.h"
@@ -18,17 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int code = 0;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunRuvi(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::RunResult;
+using test::RunRuvi;
 
 std::string WithoutWallTime(std::string summary) {
     const auto at = summary.find("wall time:");

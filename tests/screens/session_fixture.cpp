@@ -35,8 +35,12 @@ void SessionFixture::Start(const std::string& lang, std::uint32_t seed) {
     session_->PaceSavesBy(wallClock_);
     if (firstRun) return;
     if (GameObject* tutorial = GetScene().Find("TutorialSystem")) GetScene().Destroy(*tutorial);
-    // Read when the ad service comes up in the first frame: the question is not asked.
-    session_->Screens().preferences.SetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_GIVEN);
+    // Read when the ad service comes up in the first frame: the question is not asked. An answer
+    // the game saved (a test may change it in the settings) stays for the restart.
+    IPreferenceStore& prefs = session_->Screens().preferences;
+    if (prefs.GetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_NOT_ASKED) == ApplovinAd::CONSENT_NOT_ASKED) {
+        prefs.SetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_GIVEN);
+    }
     if (GameObject* rate = GetScene().Find("RateSystem"); rate != nullptr && !ratePrompt) {
         rate->GetComponent<RateSystem>()->rateState.done = true;
     }

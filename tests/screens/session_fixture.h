@@ -46,7 +46,8 @@ protected:
     TempFolder data;
     // Whether a fresh save meets what only a first run shows: the guide's intro, the tutorial steps
     // at the quest milestones and the consent question. Off, so a screen's test meets only its
-    // screen (the consent then counts as given); the tutorial's own tests switch it on.
+    // screen (the consent then counts as given unless the game saved an answer); the tutorial's
+    // own tests switch it on.
     bool firstRun = false;
     // On: the rating prompt comes at its levels; off, so it never covers the screen under test.
     bool ratePrompt = false;

@@ -194,5 +194,48 @@ TEST_F(AdsAnalyticsManagerTest, CallsGoToEveryAdapterInListOrder) {
     }
 }
 
+TEST_F(AdsAnalyticsManagerTest, WithAnalyticsOffTheAnalyticsAreNeitherStartedNorTold) {
+    preferences.SetInt(AdsAnalyticsManager::ANALYTICS_KEY, 0);
+    AdsAnalyticsManager& facade = MakeFacade();
+    EXPECT_EQ(journal, (Journal{"ad1.Init", "ad2.Init"}));
+    journal.clear();
+    facade.SetGDRP(false);
+    facade.Purchase("pearls_1", "EUR", 0.99f);
+    facade.TutorialShown(5);
+    facade.QuestComplete(7);
+    facade.Level(3, 12);
+    facade.Rate(4);
+    EXPECT_EQ(journal, (Journal{"ad1.SetGDRP(false)", "ad2.SetGDRP(false)"})) << "the ads still hear the consent";
+}
+
+TEST_F(AdsAnalyticsManagerTest, AnalyticsSwitchedOnLaterStartOnceWithTheConsentAlreadyGiven) {
+    struct Case {
+        const char* name;
+        std::optional<bool> consent;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"no answer yet", std::nullopt, {"an1.Init", "an2.Init"}},
+        {"refused", false, {"an1.Init", "an2.Init", "an1.SetGDRP(false)", "an2.SetGDRP(false)"}},
+        {"accepted", true, {"an1.Init", "an2.Init", "an1.SetGDRP(true)", "an2.SetGDRP(true)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        preferences.SetInt(AdsAnalyticsManager::ANALYTICS_KEY, 0);
+        AdsAnalyticsManager& facade = MakeFacade();
+        if (c.consent.has_value()) facade.SetGDRP(*c.consent);
+        journal.clear();
+        facade.SetAnalyticsEnabled(true);
+        EXPECT_EQ(journal, c.expected);
+        EXPECT_EQ(preferences.GetInt(AdsAnalyticsManager::ANALYTICS_KEY, 0), 1);
+        journal.clear();
+        facade.SetAnalyticsEnabled(false);
+        facade.SetAnalyticsEnabled(true);
+        EXPECT_TRUE(journal.empty()) << "started once";
+        scene.Destroy(facade.GetGameObject());
+        scene.Step(0.1f);
+    }
+}
+
 }  // namespace
 }  // namespace ruvi

@@ -14,11 +14,14 @@ bool FishnetHabit::Act(BotTurn& turn) {
     const PopupFrame* top = reward_taps::Top(turn);
     const std::string screen = std::string("ScreensCanvas/") + FishnetMenu::NAME + "/Panel/";
     if (top != nullptr && top->name == FishnetMenu::NAME) {
-        return state.netValue > 0 ? reward_taps::TapPath(turn, screen + "Body/Claims/ClaimButton")
-                                  : reward_taps::TapPath(turn, screen + "Close");
+        if (claimed_ || state.netValue <= 0) return reward_taps::TapPath(turn, screen + "Close");
+        claimed_ = true;
+        return reward_taps::TapPath(turn, screen + "Body/Claims/ClaimButton");
     }
     const bool full = state.netMax > 0 && state.netValue >= state.netMax;
-    return top == nullptr && full && reward_taps::TapEvent(turn, PlayerEventType::FISHNET);
+    if (top != nullptr || !full) return false;
+    claimed_ = false;
+    return reward_taps::TapEvent(turn, PlayerEventType::FISHNET);
 }
 
 }  // namespace ruvi

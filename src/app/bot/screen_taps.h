@@ -23,7 +23,12 @@ bool IsTop(GameSession& session, const std::string& name);
 bool CanTap(const Button* button);
 // The face of a HUD button (map, upgrade) while it is shown; nullptr otherwise.
 GameObject* HudFace(GameSession& session, bool map);
+// A row out of its list's view is dragged towards the middle first (Reveal); the habit asks again
+// on a later turn and the tap lands then.
 void Tap(BotTurn& turn, const GameObject& object, int settleFrames = SETTLE_FRAMES);
+// When the object lies in a scroll view and not wholly inside it, plans one drag that brings it
+// towards the middle and returns true; false when it can be tapped where it is.
+bool Reveal(BotTurn& turn, const GameObject& object);
 
 }  // namespace bot
 }  // namespace ruvi

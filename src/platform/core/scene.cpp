@@ -201,6 +201,12 @@ void Scene::Attached(Component& component) {
 }
 
 void Scene::PropagateActive(GameObject& object, bool active) {
+    // A child an OnDisable below switches off is off before its turn comes, yet it has not heard.
+    std::vector<GameObject*> wereOn;
+    if (!active) {
+        for (GameObject* child : object.children_)
+            if (child->activeSelf_) wereOn.push_back(child);
+    }
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         // A callback that flips the object back has done the rest of the work itself.
         if (object.ActiveInHierarchy() != active) return;
@@ -220,8 +226,8 @@ void Scene::PropagateActive(GameObject& object, bool active) {
             c.OnDisable();
         }
     }
-    for (GameObject* child : std::vector(object.children_)) {
-        if (child->parent_ == &object && child->ActiveInHierarchy() == active && child->activeSelf_) {
+    for (GameObject* child : active ? std::vector(object.children_) : wereOn) {
+        if (child->parent_ == &object && child->ActiveInHierarchy() == active && (child->activeSelf_ || !active)) {
             PropagateActive(*child, active);
         }
     }

@@ -51,5 +51,7 @@ public:
 
 // A social user id as the game accepts it: letters, digits, '-' and '_', at most 64 of them.
 bool IsSocialId(const std::string& id);
+// That rule in words, for messages that must not show the id itself.
+inline constexpr const char* SOCIAL_ID_RULE = "letters, digits, '-' and '_', at most 64 of them";
 
 }  // namespace ruvi

@@ -13,6 +13,7 @@
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_geometry.h"
 
 namespace ruvi {
 
@@ -20,21 +21,6 @@ namespace {
 
 // A drag this long (window pixels) turns a press into a scroll and cancels its click.
 constexpr float DRAG_THRESHOLD = 12;
-
-PixelRect ScreenBounds(const GameObject& object, const RectTransform& rect, const ScreenGeometry& screen) {
-    const Affine2 m = object.GetTransform().WorldMatrix();
-    const Vec2 size = rect.Size();
-    const Vec2 min = rect.LocalMin(size);
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (Vec2 corner : {min, Vec2{min.x + size.x, min.y}, Vec2{min.x, min.y + size.y}, min + size}) {
-        const Vec2 p = screen.CanvasToScreen(m.Apply(corner));
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     const float x0 = std::max(a.x, b.x);
@@ -121,7 +107,7 @@ void UiSystem::Walk(GameObject& object, float alpha, bool blocks, std::optional<
     const auto* rect = object.GetComponent<RectTransform>();
     const bool clips = scroll && scroll->IsActiveAndEnabled() && rect;
     if (clips) {
-        const PixelRect bounds = ScreenBounds(object, *rect, screen);
+        const PixelRect bounds = ScreenRectOf(*rect);
         clip = clip ? Intersect(*clip, bounds) : bounds;
         if (list) list->Add(PushClip{*clip});
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace ruvi {
@@ -53,6 +54,8 @@ std::vector<GameObject*> RowList::Rows() const {
 
 RowList& UiRowList(GameObject& parent, const std::string& name, const UiPlace& place, Vec2 rowSize, float spacing) {
     GameObject& view = UiBox(parent, name, place);
+    // An unseen surface, so a drag that starts between two rows still moves the list.
+    view.AddComponent<Image>().color = {0, 0, 0, 0};
     auto& scroll = view.AddComponent<ScrollRect>();
     GameObject& column = UiBox(view, "Content", {{0.5f, 1}, {0, 0}, {place.size.x, 0}});
     auto& layout = column.AddComponent<VerticalLayoutGroup>();

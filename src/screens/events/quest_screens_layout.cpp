@@ -39,6 +39,26 @@ QuestFace BuildQuestFace(GameObject& body) {
     return {desc, reward};
 }
 
+// The screen's component on an object of its own under `holder`, wired to the popup and the face
+// both screens share; `more` sets the rest before the component wakes.
+template <typename Menu, typename More>
+Menu& AddQuestScreen(const ScreenContext& context, GameObject& holder, const char* name, const Popup& popup,
+                     const QuestFace& face, More more) {
+    Menu* menu = nullptr;
+    context.scene.CreateObject(name, &holder, [&](GameObject& o) {
+        auto& m = o.AddComponent<Menu>();
+        m.playerState = &context.state;
+        m.navigation = &context.navigation;
+        m.frame = &popup.frame;
+        m.title = &popup.title;
+        m.desc = &face.desc;
+        m.rewardText = &face.reward;
+        more(m);
+        menu = &m;
+    });
+    return *menu;
+}
+
 }  // namespace
 
 QuestMenu& BuildQuestMenu(const ScreenContext& context, GameObject& holder) {
@@ -49,29 +69,20 @@ QuestMenu& BuildQuestMenu(const ScreenContext& context, GameObject& holder) {
     const TextButton skip =
         UiTextButton(context, popup.body, "Skip", {{0.5f, 0}, {210, 10}, BUTTON}, "button_gray", "Skip", 44);
 
-    QuestMenu* menu = nullptr;
-    context.scene.CreateObject("QuestMenu", &holder, [&](GameObject& o) {
-        auto& m = o.AddComponent<QuestMenu>();
-        m.playerState = &context.state;
-        m.navigation = &context.navigation;
-        m.frame = &popup.frame;
-        m.title = &popup.title;
-        m.desc = &face.desc;
-        m.rewardText = &face.reward;
+    QuestMenu& menu = AddQuestScreen<QuestMenu>(context, holder, "QuestMenu", popup, face, [&](QuestMenu& m) {
         m.claimText = &ok.label;
         m.progress = &progress;
         m.skipButton = &skip.face.GetGameObject();
         m.okButton = ok.face.GetGameObject().GetComponent<RectTransform>();
-        menu = &m;
     });
-    Handle<QuestMenu> target = menu;
+    Handle<QuestMenu> target = &menu;
     ok.button.AddListener([target] {
         if (QuestMenu* m = target.Get()) m->OK();
     });
     skip.button.AddListener([target] {
         if (QuestMenu* m = target.Get()) m->Skip();
     });
-    return *menu;
+    return menu;
 }
 
 RewardMenu& BuildRewardMenu(const ScreenContext& context, GameObject& holder) {
@@ -83,19 +94,8 @@ RewardMenu& BuildRewardMenu(const ScreenContext& context, GameObject& holder) {
     ClaimButtons& buttons = UiClaimButtons(context, popup.body, "Claim", {{0.5f, 0}, {0, 10}, {BODY_WIDTH, BUTTON.y}},
                                            RewardMenu::VIDEO_PLACEMENT, "");
 
-    RewardMenu* menu = nullptr;
-    context.scene.CreateObject("RewardMenu", &holder, [&](GameObject& o) {
-        auto& m = o.AddComponent<RewardMenu>();
-        m.playerState = &context.state;
-        m.navigation = &context.navigation;
-        m.frame = &popup.frame;
-        m.title = &popup.title;
-        m.desc = &face.desc;
-        m.rewardText = &face.reward;
-        m.buttons = &buttons;
-        menu = &m;
-    });
-    return *menu;
+    return AddQuestScreen<RewardMenu>(context, holder, "RewardMenu", popup, face,
+                                      [&](RewardMenu& m) { m.buttons = &buttons; });
 }
 
 }  // namespace ruvi

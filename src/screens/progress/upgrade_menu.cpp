@@ -273,10 +273,6 @@ void UpgradeMenu::EquipSelector(const ItemConfig& itemConfig) {
 void UpgradeMenu::CancelEquip() {
     isEquipMode_ = false;
     equipItem_ = nullptr;
-    // While the screen itself is being hidden the panel goes with it and is put away on the next
-    // showing: switching a child off in the middle of its parent's switch-off would leave the
-    // child's components believing they are still enabled.
-    if (!GetGameObject().ActiveInHierarchy()) return;
     if (GameObject* panel = equipPanel.Get()) panel->SetActive(false);
 }
 

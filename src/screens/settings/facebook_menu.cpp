@@ -14,6 +14,7 @@
 #include "screens/common/notice_board.h"
 #include "screens/common/row_list.h"
 #include "state/player_state.h"
+#include "state/save_limits.h"
 
 namespace ruvi {
 
@@ -123,7 +124,7 @@ void FacebookMenu::InviteFriends() {
                            if (menu == nullptr) return;
                            auto& friends = menu->playerState->facebookFriends;
                            for (const std::string& id : recipients) {
-                               if (!IsSocialId(id) || friends.size() >= MAX_FRIENDS) continue;
+                               if (!IsSocialId(id) || friends.size() >= save_limits::MAX_FRIENDS) continue;
                                if (std::find(friends.begin(), friends.end(), id) == friends.end())
                                    friends.push_back(id);
                            }
@@ -141,7 +142,7 @@ void FacebookMenu::UpdateValues() {
     const std::string endpoint = social->GraphEndpoint();
     size_t shown = 0;
     for (const std::string& id : playerState->facebookFriends) {
-        if (!IsSocialId(id) || shown >= MAX_FRIENDS) continue;
+        if (!IsSocialId(id) || shown >= save_limits::MAX_FRIENDS) continue;
         ++shown;
         FacebookItemMenu& row = AddRow();
         Request(row, endpoint + id + PICTURE_QUERY + "&access_token=", endpoint + id + "?fields=name");

@@ -29,7 +29,6 @@ public:
 class FacebookMenu : public Component, public ILocalizationObserver {
 public:
     static constexpr const char* PICTURE_QUERY = "/picture?type=square&height=185&width=185";
-    static constexpr size_t MAX_FRIENDS = 100;
 
     PlayerState* playerState = nullptr;
     ISocialService* social = nullptr;

@@ -19,10 +19,10 @@ namespace ruvi {
 
 namespace {
 
-constexpr Vec2 SETTINGS_PANEL{900, 1100};
+constexpr Vec2 SETTINGS_PANEL{900, 1400};
 constexpr Vec2 RATE_PANEL{960, 820};
 constexpr Vec2 SWITCH{760, 150};
-constexpr float SWITCH_STEP = 190;
+constexpr float SWITCH_STEP = 180;
 
 // A switch row: an icon, its label, and the whole row taps.
 TextButton SwitchRow(const ScreenContext& context, GameObject& body, const char* name, int index, const char* icon) {
@@ -45,19 +45,30 @@ SettingsMenu& BuildSettingsMenu(const ScreenContext& context) {
     auto& menu = popup.root.AddComponent<SettingsMenu>();
     menu.sounds = context.sounds;
     menu.preferences = &context.preferences;
+    menu.navigation = &context.navigation;
+    menu.ads = context.ads;
 
     TextButton music = SwitchRow(context, popup.body, "Music", 0, "icon_music");
     TextButton sound = SwitchRow(context, popup.body, "Sound", 1, "icon_sound");
     TextButton lang = SwitchRow(context, popup.body, "Language", 2, "icon_settings");
+    TextButton analytics = SwitchRow(context, popup.body, "Analytics", 3, "icon_analytics");
+    TextButton consent = SwitchRow(context, popup.body, "Consent", 4, "icon_privacy");
     menu.MusicLabel = &music.label;
     menu.SoundsLabel = &sound.label;
     menu.LangLabel = &lang.label;
+    menu.AnalyticsLabel = &analytics.label;
+    menu.ConsentLabel = &consent.label;
     menu.MusicButtonImage = &music.face;
     menu.SoundButtonImage = &sound.face;
+    menu.AnalyticsButtonImage = &analytics.face;
+    // Rows that open or cycle something rather than switch on and off.
     lang.face.color = HudColors::AQUA;
+    consent.face.color = HudColors::AQUA;
     music.button.AddListener([&menu] { menu.SwitchMusic(); });
     sound.button.AddListener([&menu] { menu.SwitchSound(); });
     lang.button.AddListener([&menu] { menu.SwitchLang(); });
+    analytics.button.AddListener([&menu] { menu.SwitchAnalytics(); });
+    consent.button.AddListener([&menu] { menu.ChangeConsent(); });
 
     TextButton achievements = UiTextButton(context, popup.body, "AchievementsButton",
                                            {{0.5f, 0}, {0, 40}, {SWITCH.x, 140}}, "button_orange", "achievementsTitle");

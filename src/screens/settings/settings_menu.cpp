@@ -5,6 +5,11 @@
 #include "localization/localization.h"
 #include "platform/stores/preference_store.h"
 #include "platform/ui/image.h"
+#include "platform/ui/navigation_service.h"
+#include "screens/common/screen_context.h"
+#include "services/ads_analytics_manager.h"
+#include "services/applovin_ad.h"
+#include "services/consent_menu.h"
 #include "services/sound_switch.h"
 
 namespace ruvi {
@@ -18,6 +23,11 @@ void Paint(Image* image, bool on) {
     if (image != nullptr) image->color = on ? ON : OFF;
 }
 
+const char* ConsentKey(int consent) {
+    if (consent == ApplovinAd::CONSENT_NOT_ASKED) return "consentNotAsked";
+    return consent == ApplovinAd::CONSENT_GIVEN ? "adsPersonal" : "adsGeneral";
+}
+
 }  // namespace
 
 void SettingsMenu::Awake() {
@@ -26,11 +36,13 @@ void SettingsMenu::Awake() {
 
 void SettingsMenu::OnEnable() {
     Localization::AddObserver(this);
+    AdsAnalyticsManager::consentObservers.Add(this);
     UpdateValues();
 }
 
 void SettingsMenu::OnDisable() {
     Localization::RemoveObserver(this);
+    AdsAnalyticsManager::consentObservers.Remove(this);
 }
 
 void SettingsMenu::UpdateValues() {
@@ -45,6 +57,14 @@ void SettingsMenu::UpdateValues() {
     if (ShadowText* t = LangLabel.Get()) {
         t->SetText(Localization::GetString("Language:") + (Localization::CurrentLangId() == "ru-RU" ? "RU" : "EN"));
     }
+    if (ShadowText* t = ConsentLabel.Get()) {
+        const int consent = preferences->GetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_NOT_ASKED);
+        t->SetText(Localization::GetString("Ads:") + Localization::GetString(ConsentKey(consent)));
+    }
+    const bool analytics = ads != nullptr && ads->AnalyticsEnabled();
+    Paint(AnalyticsButtonImage.Get(), analytics);
+    if (ShadowText* t = AnalyticsLabel.Get())
+        t->SetText(Localization::GetString("Analytics:") + Localization::GetString(analytics ? "on" : "off"));
 }
 
 void SettingsMenu::SwitchMusic() {
@@ -55,6 +75,16 @@ void SettingsMenu::SwitchMusic() {
 void SettingsMenu::SwitchSound() {
     sounds->SwitchSound();
     UpdateValues();
+}
+
+void SettingsMenu::SwitchAnalytics() {
+    if (ads == nullptr) return;
+    ads->SetAnalyticsEnabled(!ads->AnalyticsEnabled());
+    UpdateValues();
+}
+
+void SettingsMenu::ChangeConsent() {
+    navigation->Show(FISHER_CATEGORY, ConsentMenu::NAME, true);
 }
 
 void SettingsMenu::SwitchLang() {

@@ -67,6 +67,26 @@ TEST(Lifecycle, ChildrenOfInactiveParentsWaitForActivation) {
     EXPECT_EQ(log, (Log{"child:Awake", "child:OnEnable", "child:Start", "child:Update", "child:OnDisable"}));
 }
 
+// A screen that puts a part away while it is itself being hidden: the part still hears that it
+// is off, and hears it is on again when shown next.
+TEST(Lifecycle, AChildSwitchedOffInItsParentsOnDisableIsDisabledAndLaterEnabledAgain) {
+    Log log;
+    Scene scene;
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& child = scene.CreateObject("child", &parent);
+    auto& screen = parent.AddComponent<Recorder>(log, "parent");
+    auto& part = child.AddComponent<Recorder>(log, "child");
+    screen.onDisable = [&] { child.SetActive(false); };
+    log.clear();
+
+    parent.SetActive(false);
+    EXPECT_EQ(log, (Log{"parent:OnDisable", "child:OnDisable"}));
+    EXPECT_FALSE(part.IsActiveAndEnabled());
+    parent.SetActive(true);
+    child.SetActive(true);
+    EXPECT_EQ(log, (Log{"parent:OnDisable", "child:OnDisable", "parent:OnEnable", "child:OnEnable"}));
+}
+
 // Every Start of a frame runs before its first Update, so the new object starts ahead of the
 // spawner's second Update.
 TEST(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {

@@ -7,11 +7,13 @@
 
 namespace ruvi::test {
 
-// Writes "name:Hook" for every lifecycle call into a shared log; optional actions run in Update.
+// Writes "name:Hook" for every lifecycle call into a shared log; optional actions run in Update,
+// OnDisable and OnDestroy.
 class Recorder : public Component {
 public:
     Recorder(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     std::function<void()> onUpdate;
+    std::function<void()> onDisable;
     std::function<void()> onDestroy;
 
 protected:
@@ -22,7 +24,10 @@ protected:
         Note("Update");
         if (onUpdate) onUpdate();
     }
-    void OnDisable() override { Note("OnDisable"); }
+    void OnDisable() override {
+        Note("OnDisable");
+        if (onDisable) onDisable();
+    }
     void OnDestroy() override {
         Note("OnDestroy");
         if (onDestroy) onDestroy();

@@ -39,5 +39,27 @@ TEST_F(QuestClaimHabitTest, TheBotClaimsFromARewardScreenThatCameUpByItself) {
     EXPECT_GE(State().questsClaimed, 4);
 }
 
+// The quests nothing in the water advances: the rating quest is rated with five stars on the
+// rating screen the quest screen opens, and a skippable quest is skipped there.
+TEST_F(QuestClaimHabitTest, TheBotRatesForTheRatingQuestAndSkipsTheFriendsQuest) {
+    struct Case {
+        int claimed;
+        QuestType type;
+    };
+    for (const Case& c : {Case{15, QuestType::RATE}, Case{18, QuestType::FACEBOOK}}) {
+        SCOPED_TRACE(c.claimed);
+        State().questsSolved = State().questsClaimed = c.claimed;
+        State().questProgress = 0;
+        State().SaveQuests();
+        ASSERT_EQ(State().GetQuest()->questType, c.type);
+        Play(15);
+        EXPECT_GE(State().questsClaimed, c.claimed + 1);
+        if (c.type == QuestType::RATE) {
+            EXPECT_TRUE(State().isRate) << "rated on the rating screen";
+        }
+        EXPECT_FALSE(State().isFacebookConnected) << "the friends quest is skipped, not logged into";
+    }
+}
+
 }  // namespace
 }  // namespace ruvi::test

@@ -72,8 +72,9 @@ TEST_F(FriendsPage, InvitesAddFriendsOnceEachAndSkipIdsThatAreNotIds) {
     EXPECT_EQ(Name(Rows()[1]), "Marina");
     Tap(PAGE + "/ConnectButton");
     StepSeconds(LocalSocialService::INVITE_DELAY + 1);
-    // The service's first two people accepted; one of them was invited before.
-    EXPECT_EQ(State().facebookFriends, (std::vector<std::string>{"100002", "bad id/../x", "100003"}));
+    // The service's first two people accepted; one of them was invited before. The bad id went
+    // when the save was restored.
+    EXPECT_EQ(State().facebookFriends, (std::vector<std::string>{"100002", "100003"}));
     EXPECT_EQ(Rows().size(), 4u);
     Shot("friends-invited-" + lang_);
 }

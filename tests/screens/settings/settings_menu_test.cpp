@@ -9,6 +9,10 @@
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/json_lines_reader.h"
+#include "platform/services/local_ad_network.h"
+#include "platform/services/local_attribution.h"
+#include "platform/services/local_event_analytics.h"
 #include "platform/stores/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -20,6 +24,9 @@
 #include "screens/settings/achievement_menu.h"
 #include "screens/settings/ankor_menu.h"
 #include "screens/settings/rate_menu.h"
+#include "services/ads_analytics_manager.h"
+#include "services/applovin_ad.h"
+#include "services/consent_menu.h"
 #include "state/player_state.h"
 
 namespace ruvi::test {
@@ -27,6 +34,7 @@ namespace {
 
 const std::string SETTINGS = "ScreensCanvas/Settings/Panel/Body";
 const std::string RATE = "ScreensCanvas/Rate/Panel/Body";
+const std::string CONSENT = std::string("ConsentCanvas/") + ConsentMenu::NAME + "/Panel/Body";
 
 class SettingsScreens : public SessionFixture {
 protected:
@@ -57,6 +65,26 @@ protected:
     std::string Label(const std::string& path) { return Ui(path).GetComponent<ShadowText>()->GetText(); }
     SoundService& Sound() { return Session().GetEngine().Sound(); }
     IPreferenceStore& Prefs() { return *State().services.preferences; }
+    // Lines in both analytics services' files.
+    std::size_t AnalyticsLines() const {
+        return ReadJsonLines(data / LocalEventAnalytics::FILE_NAME).size() +
+               ReadJsonLines(data / LocalAttribution::FILE_NAME).size();
+    }
+    // Sends a four-star rating through the rating popup, a milestone the analytics report.
+    void RateFourStars() {
+        Open(RateMenu::NAME);
+        Tap(RATE + "/Star4");
+        Tap(RATE + "/Send");
+        StepSeconds(PopupFrame::CLOSE_TIME + 0.05);
+    }
+    std::vector<nlohmann::json> AdLines(const char* event, std::size_t from = 0) const {
+        std::vector<nlohmann::json> found;
+        const auto lines = ReadJsonLines(data / LocalAdNetwork::LOG_FILE_NAME);
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            if (lines[i]["event"] == event) found.push_back(lines[i]);
+        }
+        return found;
+    }
 };
 
 TEST_F(SettingsScreens, MusicAndSoundAreOnAtFirstAndEachTapSwitchesWhatIsHeard) {
@@ -98,6 +126,67 @@ TEST_F(SettingsScreens, TheLanguageSwitchRelocalizesOpenScreensAndIsKeptForTheNe
     Restart();
     Step(2);
     EXPECT_EQ(Localization::CurrentLangId(), "ru-RU");
+}
+
+TEST_F(SettingsScreens, AnalyticsSwitchedOffWriteNothingThenOrAfterARestartUntilSwitchedOn) {
+    Begin();
+    ASSERT_GT(AnalyticsLines(), 0u) << "on by default: the services start and hear the consent";
+    OpenSettingsFromTheBar();
+    EXPECT_EQ(Label(SETTINGS + "/Analytics/Label"), "Analytics: on");
+    Tap(SETTINGS + "/Analytics");
+    EXPECT_EQ(Label(SETTINGS + "/Analytics/Label"), "Analytics: off");
+    EXPECT_EQ(Prefs().GetInt(AdsAnalyticsManager::ANALYTICS_KEY, 1), 0);
+    const std::size_t before = AnalyticsLines();
+    RateFourStars();
+    EXPECT_TRUE(State().isRate) << "the rating itself is recorded";
+    EXPECT_EQ(AnalyticsLines(), before) << "no event line while analytics are off";
+
+    Restart();
+    StepSeconds(2);
+    EXPECT_EQ(AnalyticsLines(), before) << "nothing started or told at the next start either";
+    OpenSettingsFromTheBar();
+    EXPECT_EQ(Label(SETTINGS + "/Analytics/Label"), "Analytics: off") << "the choice is kept";
+    Tap(SETTINGS + "/Analytics");
+    EXPECT_EQ(Label(SETTINGS + "/Analytics/Label"), "Analytics: on");
+    RateFourStars();
+    const auto events = EventNames(data / LocalEventAnalytics::FILE_NAME);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "rate") << "switched on again, milestones are reported";
+}
+
+TEST_F(SettingsScreens, ChangingTheConsentInTheSettingsIsSavedAndReachesTheAdRequests) {
+    Begin();
+    OpenSettingsFromTheBar();
+    EXPECT_EQ(Label(SETTINGS + "/Consent/Label"), "Ads: personal");
+    Tap(SETTINGS + "/Consent");
+    StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+    ASSERT_TRUE(Shown(ConsentMenu::NAME));
+    Shot("settings-consent-" + lang_);
+    const std::size_t from = ReadJsonLines(data / LocalAdNetwork::LOG_FILE_NAME).size();
+    Tap(CONSENT + "/Refuse");
+    StepSeconds(PopupFrame::CLOSE_TIME + 0.05);
+    EXPECT_FALSE(Shown(ConsentMenu::NAME));
+    EXPECT_TRUE(Shown(SettingsMenu::NAME)) << "back on the settings";
+    EXPECT_EQ(Prefs().GetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_NOT_ASKED), 0);
+    EXPECT_EQ(Label(SETTINGS + "/Consent/Label"), "Ads: not personal");
+    const auto flags = AdLines("consent", from);
+    ASSERT_EQ(flags.size(), 1u);
+    EXPECT_FALSE(flags[0]["value"].get<bool>()) << "the ad service is told at once";
+
+    Restart();
+    const std::size_t restarted = ReadJsonLines(data / LocalAdNetwork::LOG_FILE_NAME).size();
+    StepSeconds(4);
+    EXPECT_FALSE(Shown(ConsentMenu::NAME)) << "answered: not asked again";
+    const auto loads = AdLines("load", restarted);
+    ASSERT_FALSE(loads.empty());
+    for (const auto& load : loads) EXPECT_FALSE(load["personalised"].get<bool>());
+
+    OpenSettingsFromTheBar();
+    Tap(SETTINGS + "/Consent");
+    StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+    Tap(CONSENT + "/Accept");
+    EXPECT_EQ(Prefs().GetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_NOT_ASKED), ApplovinAd::CONSENT_GIVEN);
+    EXPECT_EQ(Label(SETTINGS + "/Consent/Label"), "Ads: personal");
 }
 
 TEST_F(SettingsScreens, TheRatePromptComesAtItsLevelAndWaitsForAnOpenPopupToClose) {
