@@ -25,12 +25,12 @@ bool PlayerState::RewardPurchasedPearls(int value, const std::string& token) {
     delivered.push_back(token);
     if (delivered.size() > DELIVERED_KEPT) delivered.erase(delivered.begin(), delivered.end() - DELIVERED_KEPT);
     pearlResource += value;
-    // A commit is on disk before the store marks the purchase delivered in its own ledger.
-    const CommitScope commit = SaveTogether();
     nlohmann::json values = nlohmann::json::object();
     values[PEARL_RESOURCE] = pearlResource;
     values[DELIVERED_PURCHASES] = delivered;
     services.saveStore->SetValues(PEARL_FILE, std::move(values));
+    // On disk before the store marks the purchase delivered in its own ledger.
+    services.saveStore->MustReachDisk();
     pearlResourceObservers.Notify([&](IPearlResourceObserver& o) { o.OnPearlResourceChange(value); });
     return true;
 }

@@ -21,11 +21,15 @@ public:
     // such writes (on disk within a second); inside a commit they are on disk at its end.
     virtual void SetValues(const std::string& file, nlohmann::json values) = 0;
     // Writes made between BeginCommit and the matching EndCommit (pairs nest; only the outer one
-    // counts) reach the disk as one step, before the outer EndCommit returns: after a crash or a
-    // failed write the save holds all of them or none. Payments and what they buy go in commits.
-    // Stores without a disk have nothing to group.
+    // counts) reach the disk as one step: after a crash or a failed write the save holds all of
+    // them or none. Payments and what they buy go in commits. Stores without a disk have nothing
+    // to group.
     virtual void BeginCommit() {}
     virtual void EndCommit() {}
+    // The commit under way (outside one: every write so far) must be on disk when it returns,
+    // however the store paces its writes: what the player paid for with pearls, and what
+    // something outside the save relies on (the store's ledger of purchases).
+    virtual void MustReachDisk() {}
     // One key, written as SetValues writes.
     void Set(const std::string& file, const std::string& key, nlohmann::json value) {
         nlohmann::json values = nlohmann::json::object();
@@ -74,15 +78,13 @@ public:
     }
 
 protected:
-    virtual void ReportWrongType(const std::string& file, const std::string& key,
-                                 const std::string& what) = 0;
+    virtual void ReportWrongType(const std::string& file, const std::string& key, const std::string& what) = 0;
 
 private:
     template <typename T>
-    T WrongType(const std::string& file, const std::string& key, const char* expected,
-                const nlohmann::json& found, T defaultValue) {
-        ReportWrongType(
-            file, key, std::string("expected ") + expected + ", found " + DescribeJsonValue(found));
+    T WrongType(const std::string& file, const std::string& key, const char* expected, const nlohmann::json& found,
+                T defaultValue) {
+        ReportWrongType(file, key, std::string("expected ") + expected + ", found " + DescribeJsonValue(found));
         return defaultValue;
     }
 };

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "platform/services/utc_time.h"
 #include "platform/stores/atomic_file_writer.h"
@@ -78,7 +79,20 @@ void StoreFolder::Remove(const std::string& file) {
 }
 
 void StoreFolder::EndCommit() {
-    if (commitDepth_ > 0 && --commitDepth_ == 0) CommitUnsaved();
+    if (commitDepth_ == 0 || --commitDepth_ > 0) return;
+    if (std::exchange(commitMustReachDisk_, false)) {
+        CommitUnsaved();
+    } else {
+        CommitOrPace();
+    }
+}
+
+void StoreFolder::MustReachDisk() {
+    if (commitDepth_ > 0) {
+        commitMustReachDisk_ = true;
+    } else {
+        CommitUnsaved();
+    }
 }
 
 void StoreFolder::RetryIfDue() {

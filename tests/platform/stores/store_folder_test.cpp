@@ -181,19 +181,45 @@ TEST_F(PacedStoreFolderTest, AWriteAfterAQuietIntervalGoesToDiskAtOnceAndLaterOn
     EXPECT_EQ(store.Health().unsavedFiles, 0);
 }
 
-TEST_F(PacedStoreFolderTest, ACommitIsOnDiskAtItsEndAndTakesTheWaitingWritesWithIt) {
+TEST_F(PacedStoreFolderTest, APacedCommitWaitsWholeAndGoesWithTheRest) {
+    store.Write("prefs.json", {{"mainResource1", 1}});
+    store.Write("prefs.json", {{"mainResource1", 2}});
+    store.BeginCommit();
+    store.Write("prefs.json", {{"mainResource1", 3}});
+    store.Write("upgrades.json", {{"upgrades", json::array({1})}});
+    store.EndCommit();
+    EXPECT_EQ(Read("prefs.json")["mainResource1"], 1) << "neither half of the commit is on disk yet";
+    EXPECT_FALSE(folder.Names().contains("upgrades.json"));
+    wall.Advance(INTERVAL);
+    store.SaveIfDue();
+    EXPECT_EQ(Read("prefs.json")["mainResource1"], 3);
+    EXPECT_EQ(Read("upgrades.json")["upgrades"], json::array({1}));
+    EXPECT_FALSE(folder.Names().contains("commit-journal.json"));
+}
+
+TEST_F(PacedStoreFolderTest, ACommitThatMustReachTheDiskIsThereAtItsEndWithEverythingThatWaited) {
     store.Write("prefs.json", {{"mainResource1", 1}});
     store.Write("prefs.json", {{"mainResource1", 2}});
     ASSERT_TRUE(store.HasPacedWrites());
     store.BeginCommit();
     store.Write("pearlResource.json", {{"pearlResource", 90}});
+    store.MustReachDisk();
     store.Write("items.json", {{"items", json::array()}});
+    EXPECT_FALSE(folder.Names().contains("pearlResource.json")) << "not before the commit ends";
     store.EndCommit();
     EXPECT_EQ(Read("pearlResource.json")["pearlResource"], 90) << "no wall time has passed";
     EXPECT_TRUE(folder.Names().contains("items.json"));
     EXPECT_EQ(Read("prefs.json")["mainResource1"], 2);
     EXPECT_FALSE(store.HasPacedWrites());
-    EXPECT_FALSE(folder.Names().contains("commit-journal.json"));
+
+    store.BeginCommit();
+    store.Write("items.json", {{"items", json::array({1})}});
+    store.EndCommit();
+    EXPECT_EQ(Read("items.json")["items"], json::array()) << "the next commit is paced again";
+    store.Write("exp.json", {{"exp", 1}});
+    store.MustReachDisk();
+    EXPECT_EQ(Read("exp.json")["exp"], 1) << "outside a commit it writes at once";
+    EXPECT_EQ(Read("items.json")["items"], json::array({1}));
 }
 
 TEST_F(PacedStoreFolderTest, SaveNowAndClosingTheFolderWriteEverythingThatWaits) {
