@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,13 @@ namespace {
 constexpr double LONGEST_WAIT = 86400;
 constexpr int LONGEST_SWIPE_FRAMES = 600;
 constexpr int DEFAULT_SWIPE_FRAMES = 10;
+constexpr double MOST_WHEEL_NOTCHES = 100;
+
+struct WheelWay {
+    const char* name;
+    Vec2 notch;  // InputEvent::wheel
+};
+constexpr WheelWay WHEEL_WAYS[] = {{"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -88,6 +96,24 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptLine& out) {
         if (n == 6 && !ReadWhole(w[5], 1, LONGEST_SWIPE_FRAMES, out.frames)) {
             return fmt::format("a swipe lasts a whole number of frames from 1 to {}", LONGEST_SWIPE_FRAMES);
         }
+        return "";
+    }
+    if (command == "wheel") {
+        if (n != 4 && n != 5) {
+            return "wheel takes a point, a direction and optionally notches: X Y up|down|left|right [N]";
+        }
+        out.kind = ScriptLine::Kind::Wheel;
+        if (std::string problem = ReadPoint(w[1], w[2], out.from); !problem.empty()) return problem;
+        const auto way = std::find_if(std::begin(WHEEL_WAYS), std::end(WHEEL_WAYS),
+                                      [&](const WheelWay& candidate) { return w[3] == candidate.name; });
+        if (way == std::end(WHEEL_WAYS)) {
+            return fmt::format("'{}' is not a wheel direction (up, down, left, right)", w[3]);
+        }
+        double notches = 1;
+        if (n == 5 && (!ReadNumber(w[4], notches) || notches <= 0 || notches > MOST_WHEEL_NOTCHES)) {
+            return fmt::format("a wheel turns by notches above 0 and at most {:.0f}", MOST_WHEEL_NOTCHES);
+        }
+        out.wheel = way->notch * static_cast<float>(notches);
         return "";
     }
     if (command == "key") {

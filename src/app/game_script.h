@@ -13,13 +13,14 @@ namespace ruvi {
 // One line of a script for a headless run. Points are canvas reference units seen as on a
 // screenshot of the game view: x from 0 (left edge) to 1080, y from 0 (top) to 1920.
 struct ScriptLine {
-    enum class Kind { WaitSeconds, WaitFrames, TapPoint, TapObject, Swipe, KeyTap, Screenshot, Print };
+    enum class Kind { WaitSeconds, WaitFrames, TapPoint, TapObject, Swipe, Wheel, KeyTap, Screenshot, Print };
     Kind kind = Kind::WaitFrames;
     int line = 0;  // in the file, from 1
     double seconds = 0;
     int frames = 0;
     Vec2 from;
     Vec2 to;
+    Vec2 wheel;        // Wheel: the notches turned at `from` (InputEvent::wheel)
     std::string text;  // TapObject: the object's name or path; Screenshot: the file; Print: the value
     Key key = Key::Escape;
     bool alt = false;
@@ -46,8 +47,8 @@ public:
 
 // The commands, for messages and the README.
 inline constexpr const char* SCRIPT_COMMANDS =
-    "wait SECONDS | wait N frames | tap X Y | tap NAME | swipe X1 Y1 X2 Y2 [FRAMES] | key [Alt+]KEY | "
-    "screenshot FILE.png | print VALUE";
+    "wait SECONDS | wait N frames | tap X Y | tap NAME | swipe X1 Y1 X2 Y2 [FRAMES] | "
+    "wheel X Y up|down|left|right [NOTCHES] | key [Alt+]KEY | screenshot FILE.png | print VALUE";
 
 // Reads and checks a whole script; throws ScriptError listing every bad line.
 GameScript ReadGameScript(const std::filesystem::path& file);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "platform/stores/checked_json_parse.h"
 
 namespace ruvi {
@@ -12,6 +14,8 @@ using ordered_json = nlohmann::ordered_json;
 using json = nlohmann::json;
 
 constexpr const char* FORMAT = "ruvi input";
+// No wheel turns further between two frames; more is a broken line.
+constexpr double LARGEST_WHEEL_TURN = 1000;
 
 const char* TypeName(InputEvent::Kind kind) {
     switch (kind) {
@@ -21,6 +25,8 @@ const char* TypeName(InputEvent::Kind kind) {
             return "move";
         case InputEvent::Kind::PointerRelease:
             return "release";
+        case InputEvent::Kind::Wheel:
+            return "wheel";
         case InputEvent::Kind::KeyPress:
             return "key";
         case InputEvent::Kind::KeyRelease:
@@ -42,6 +48,10 @@ ordered_json EventJson(const InputEvent& e) {
             out["x"] = e.position.x;
             out["y"] = e.position.y;
             if (e.touch) out["touch"] = true;
+            break;
+        case InputEvent::Kind::Wheel:
+            out["dx"] = e.wheel.x;
+            out["dy"] = e.wheel.y;
             break;
         case InputEvent::Kind::KeyPress:
         case InputEvent::Kind::KeyRelease:
@@ -103,6 +113,14 @@ public:
                                           : InputEvent::Kind::PointerRelease;
             event.position = {static_cast<float>(Number(e, "x")), static_cast<float>(Number(e, "y"))};
             event.touch = Flag(e, "touch");
+        } else if (type == "wheel") {
+            event.kind = InputEvent::Kind::Wheel;
+            const double dx = Number(e, "dx");
+            const double dy = Number(e, "dy");
+            if (std::abs(dx) > LARGEST_WHEEL_TURN || std::abs(dy) > LARGEST_WHEEL_TURN) {
+                Fail(fmt::format("\"dx\" and \"dy\" must be wheel notches from -{0} to {0}", LARGEST_WHEEL_TURN));
+            }
+            event.wheel = {static_cast<float>(dx), static_cast<float>(dy)};
         } else if (type == "key" || type == "keyup") {
             event.kind = type == "key" ? InputEvent::Kind::KeyPress : InputEvent::Kind::KeyRelease;
             const std::string name = Text(e, "key");
@@ -115,7 +133,8 @@ public:
             if (!Field(e, "on").is_boolean()) Fail("\"on\" must be true or false");
             event.on = e["on"].get<bool>();
         } else {
-            Fail(fmt::format("\"{}\" is not an event type (press, move, release, key, keyup, focus, minimise)", type));
+            Fail(fmt::format("\"{}\" is not an event type (press, move, release, wheel, key, keyup, focus, minimise)",
+                             type));
         }
         return event;
     }

@@ -51,6 +51,7 @@ public:
 // flushed, so a recording stopped by a crash keeps every frame up to it.
 //   {"recording":"ruvi input","version":"0.1.0","seed":7,"window":[540,960],"lang":"","start":"…","save":{…}}
 //   {"frame":0,"dt":0.016666668,"events":[{"type":"press","x":270,"y":800}]}
+//   {"frame":1,"dt":0.016666668,"events":[{"type":"wheel","dx":0,"dy":-1}]}   (notches, see InputEvent)
 //   {"end":true,"frames":600,"quit":false}
 class InputRecordWriter {
 public:

@@ -83,6 +83,9 @@ bool ScriptRunner::Run(const ScriptLine& line) {
             pointer.Wait(1).Release();
             return true;
         }
+        case ScriptLine::Kind::Wheel:
+            pointer.Wheel(ToScreen(scene.Screen(), line.from), line.wheel);
+            return true;
         case ScriptLine::Kind::KeyTap:
             pointer.KeyTap(line.key, line.alt);
             return true;

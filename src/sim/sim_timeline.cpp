@@ -76,7 +76,15 @@ void SimTimeline::OnFishDamage(double /*value*/, FishBody& fish) {
 }
 
 void SimTimeline::OnQuestSolved() {
-    questSolved.push_back(now_);
+    NoteQuestsDone();
+}
+
+void SimTimeline::OnQuestClaimed() {
+    NoteQuestsDone();
+}
+
+void SimTimeline::NoteQuestsDone() {
+    while (questSolved.size() < static_cast<std::size_t>(state_.questsSolved)) questSolved.push_back(now_);
 }
 
 }  // namespace ruvi

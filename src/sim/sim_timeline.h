@@ -48,8 +48,10 @@ public:
     void OnMainResourceChange(double value) override;
     void OnFishDamage(double value, FishBody& fish) override;
     void OnQuestSolved() override;
+    // A skipped quest is done without being solved: it is noted when the skip claims it.
+    void OnQuestClaimed() override;
 
-    std::vector<double> questSolved;     // by quest index
+    std::vector<double> questSolved;     // by quest index: solved or skipped
     std::map<int, double> levelReached;  // by level number (1 = the second level)
     std::map<int, double> mapReached;    // by map number
     std::map<int, double> firstUpgrade;  // by line id
@@ -66,6 +68,7 @@ public:
     double longestUnaffordableFrom = 0;
 
 private:
+    void NoteQuestsDone();
     PlayerState& state_;
     double now_ = 0;
     double earnedThisMinute_ = 0;

@@ -212,34 +212,18 @@ void Simulator::TendMeta() {
     }
 }
 
-// The quests the player finishes by a tap elsewhere (rate, friends, the wheel), and the skip of
-// those nothing can advance.
+// The quests the player finishes by a tap elsewhere: the wheel spun for a video, the rating, and
+// the skip of those nothing can advance, by the bot's rules.
 void Simulator::AdvanceQuestsByHand() {
-    const QuestConfig* quest = state_.GetQuest();
-    if (quest == nullptr) return;
-    switch (quest->questType) {
-        case QuestType::RATE:
+    if (PlayPolicy::ShouldSpinForQuest(state_)) state_.Spin();
+    switch (PlayPolicy::ChoreFor(state_)) {
+        case QuestChore::RATE:
             state_.Rate();
             break;
-        case QuestType::FACEBOOK:
-            state_.ConnectFacebook();
+        case QuestChore::SKIP:
+            state_.SkipQuest();
             break;
-        case QuestType::SPIN:
-            state_.Spin();
-            break;
-        case QuestType::ROULETTE:
-        case QuestType::HOME:
-        case QuestType::BOOST:
-        case QuestType::MAP:
-            if (quest->canSkip && state_.questsClaimed == state_.questsSolved) {
-                ++state_.questsSolved;
-                ++state_.questsClaimed;
-                state_.questProgress = 0;
-                state_.SaveQuests();
-                state_.questObservers.Notify([](IQuestObserver& o) { o.OnQuestClaimed(); });
-            }
-            break;
-        default:
+        case QuestChore::NONE:
             break;
     }
 }

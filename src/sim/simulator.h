@@ -11,10 +11,10 @@
 #include "platform/stores/in_memory_preference_store.h"
 #include "platform/stores/in_memory_save_store.h"
 #include "sim/player_profile.h"
-#include "sim/quest_tracker.h"
 #include "sim/sim_timeline.h"
 #include "sim/sim_water.h"
 #include "state/player_state.h"
+#include "state/quest_tracker.h"
 
 namespace ruvi {
 

@@ -18,9 +18,10 @@ using test::RunRuvi;
 TEST(GameScript, EveryCommandReadsBack) {
     const GameScript script = ParseGameScript(
         "# a comment\n\nwait 1.5\nwait 3 frames\ntap 540 960\ntap HudCanvas/Hud/Money\n"
-        "swipe 0 1000 1080 1000 6\nkey Alt+Enter\nscreenshot shot.png\nprint money  # trailing comment\n",
+        "swipe 0 1000 1080 1000 6\nkey Alt+Enter\nscreenshot shot.png\nprint money  # trailing comment\n"
+        "wheel 540 1200 down 2.5\nwheel 100 200 left\n",
         "run.txt");
-    ASSERT_EQ(script.lines.size(), 8u);
+    ASSERT_EQ(script.lines.size(), 10u);
     EXPECT_EQ(script.lines[0].kind, ScriptLine::Kind::WaitSeconds);
     EXPECT_EQ(script.lines[0].line, 3);
     EXPECT_EQ(script.lines[1].frames, 3);
@@ -31,6 +32,10 @@ TEST(GameScript, EveryCommandReadsBack) {
     EXPECT_TRUE(script.lines[5].alt);
     EXPECT_EQ(script.lines[6].text, "shot.png");
     EXPECT_EQ(script.lines[7].text, "money");
+    EXPECT_EQ(script.lines[8].kind, ScriptLine::Kind::Wheel);
+    EXPECT_EQ(script.lines[8].from, (Vec2{540, 1200}));
+    EXPECT_EQ(script.lines[8].wheel, (Vec2{0, -2.5f})) << "down rolls towards the player";
+    EXPECT_EQ(script.lines[9].wheel, (Vec2{-1, 0})) << "one notch unless told";
 }
 
 TEST(GameScript, ABadLineIsAnErrorNamingTheLine) {
@@ -44,6 +49,9 @@ TEST(GameScript, ABadLineIsAnErrorNamingTheLine) {
         {"swipe 0 0 10", "swipe takes two points"},     {"swipe 0 0 10 10 0", "a swipe lasts a whole number of frames"},
         {"key F13", "'F13' is not a key of the game"},  {"print luck", "print takes one of: money"},
         {"screenshot shot.bmp", "must end in .png"},    {"screenshot /no/such/folder/shot.png", "there is no folder"},
+        {"wheel 540 1200", "wheel takes a point"},      {"wheel 540 1200 sideways", "is not a wheel direction"},
+        {"wheel 540 1200 down 0", "notches above 0"},   {"wheel 540 5000 up", "outside the game view"},
+        {"wheel 540 1200 up 101", "at most 100"},
     };
     for (const auto& c : cases) {
         try {

@@ -36,10 +36,12 @@ std::string SaveOf(const fs::path& folder) {
     return kept;
 }
 
-// Sweeps across the water, pauses once and presses a few keys: a game with catches and input
-// of every kind but the window's.
+// Sweeps across the water, pauses once, presses a few keys and turns the wheel over the water: a
+// game with catches and input of every kind but the window's.
 std::string Script() {
-    std::string script = "wait 1\nkey P\nwait 0.5\nkey P\nkey F1\nwait 0.5\nkey Escape\n";
+    std::string script =
+        "wait 1\nkey P\nwait 0.5\nkey P\nkey F1\nwait 0.5\nkey Escape\n"
+        "wheel 540 1300 down 2\nwait 0.2\nwheel 540 1300 up 0.5\n";
     for (int y = 900; y <= 1700; y += 50) {
         script += "swipe 40 " + std::to_string(y) + " 1040 " + std::to_string(2600 - y) + " 10\nwait 0.3\n";
     }
@@ -82,6 +84,11 @@ TEST_F(Replay, ARecordedGameReplaysToTheSameSummaryAndTheSameSave) {
     EXPECT_EQ(lines.front()["seed"], 11);
     EXPECT_EQ(lines.front()["version"], RUVI_VERSION);
     EXPECT_TRUE(lines.back()["end"].get<bool>());
+    int wheels = 0;
+    for (const auto& line : lines) {
+        for (const auto& event : line.value("events", nlohmann::json::array())) wheels += event["type"] == "wheel";
+    }
+    EXPECT_EQ(wheels, 2);
 }
 
 TEST_F(Replay, AReplayNeverPlaysOverAFolderThatHoldsSomething) {
@@ -138,6 +145,7 @@ TEST(ReplayBackendTest, PointsOfAnotherWindowSizeLandOnTheSamePlaceOfTheView) {
     frame.size = std::pair{1080, 1920};
     frame.events.push_back(InputEvent::Pointer(InputEvent::Kind::PointerPress, {540, 1500}));
     frame.events.push_back(InputEvent::OfKey(InputEvent::Kind::KeyPress, Key::M));
+    frame.events.push_back(InputEvent::OfWheel({0, -1.5f}));
     recording.frames.push_back(frame);
     ManualClock clock;
     const UtcTime start = clock.UtcNow();
@@ -148,6 +156,7 @@ TEST(ReplayBackendTest, PointsOfAnotherWindowSizeLandOnTheSamePlaceOfTheView) {
     ASSERT_TRUE(replay.PollEvents(scene));
     EXPECT_EQ(scene.GetInput().PointerPosition(), (Vec2{270, 750}));
     EXPECT_TRUE(scene.GetInput().KeyDown(Key::M));
+    EXPECT_EQ(scene.GetInput().WheelTurn(), (Vec2{0, -1.5f})) << "notches are the same in a window of any size";
     EXPECT_FLOAT_EQ(replay.FrameTime(), 0.02f) << "the recorded step, not the backend's";
     EXPECT_EQ(clock.UtcNow() - start, std::chrono::microseconds(20000)) << "the clock runs with the frames";
     scene.GetInput().BeginFrame();

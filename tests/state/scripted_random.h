@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cassert>
+#include <gtest/gtest.h>
+
 #include <deque>
 
 #include "platform/services/random_source.h"
@@ -18,7 +19,7 @@ public:
         if (floats.empty()) return min;
         const float value = floats.front();
         floats.pop_front();
-        assert(value >= min && value <= max);
+        EXPECT_TRUE(value >= min && value <= max) << value << " queued for a draw in [" << min << ", " << max << "]";
         return value;
     }
 
@@ -26,7 +27,8 @@ public:
         if (ints.empty()) return min;
         const int value = ints.front();
         ints.pop_front();
-        assert(value >= min && (value < maxExclusive || min >= maxExclusive));
+        EXPECT_TRUE(value >= min && (value < maxExclusive || min >= maxExclusive))
+            << value << " queued for a draw in [" << min << ", " << maxExclusive << ")";
         return value;
     }
 

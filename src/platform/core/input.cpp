@@ -15,6 +15,7 @@ bool Input::KeyHeld(Key key) const {
 void Input::BeginFrame() {
     down_ = false;
     up_ = false;
+    wheel_ = {};
     keyPresses_.clear();
     events_.clear();
 }
@@ -26,6 +27,9 @@ void Input::Apply(const InputEvent& event) {
         case InputEvent::Kind::PointerMove:
         case InputEvent::Kind::PointerRelease:
             ApplyPointer(event);
+            break;
+        case InputEvent::Kind::Wheel:
+            wheel_ += event.wheel;
             break;
         case InputEvent::Kind::KeyPress:
             // A key already down is a repeat, not a new press.
@@ -76,6 +80,10 @@ void Input::Release(Vec2 position, bool touch) {
     Apply(InputEvent::Pointer(InputEvent::Kind::PointerRelease, position, touch));
 }
 
+void Input::TurnWheel(Vec2 notches) {
+    Apply(InputEvent::OfWheel(notches));
+}
+
 void Input::PressKey(Key key, bool alt) {
     Apply(InputEvent::OfKey(InputEvent::Kind::KeyPress, key, alt));
 }
@@ -97,6 +105,13 @@ InputEvent InputEvent::Pointer(Kind kind, Vec2 position, bool touch) {
     event.kind = kind;
     event.position = position;
     event.touch = touch;
+    return event;
+}
+
+InputEvent InputEvent::OfWheel(Vec2 notches) {
+    InputEvent event;
+    event.kind = Kind::Wheel;
+    event.wheel = notches;
     return event;
 }
 

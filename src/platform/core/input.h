@@ -7,18 +7,24 @@
 
 namespace ruvi {
 
-// One thing the player did between two frames, as the backend reported it: the pointer, a key,
-// or the window gaining focus or being minimised. Recordings store these; replays feed them back.
+// One thing the player did between two frames, as the backend reported it: the pointer, the
+// mouse wheel, a key, or the window gaining focus or being minimised. Recordings store these;
+// replays feed them back.
 struct InputEvent {
-    enum class Kind { PointerPress, PointerMove, PointerRelease, KeyPress, KeyRelease, Focus, Minimise };
+    enum class Kind { PointerPress, PointerMove, PointerRelease, Wheel, KeyPress, KeyRelease, Focus, Minimise };
     Kind kind = Kind::PointerMove;
-    Vec2 position;       // pointer events: window pixels
+    Vec2 position;  // pointer events: window pixels
+    // Wheel: notches turned, fractions from a touchpad's two-finger scroll; y > 0 rolls away from
+    // the player (up a list), x > 0 to the right. Notches, not pixels, so a window of another
+    // size scrolls the same.
+    Vec2 wheel;
     bool touch = false;  // pointer press and release: a finger rather than the mouse
     Key key = Key::Escape;
     bool alt = false;  // key press: Alt was held
     bool on = false;   // Focus: gained (false: lost); Minimise: minimised (false: shown again)
 
     static InputEvent Pointer(Kind kind, Vec2 position, bool touch = false);
+    static InputEvent OfWheel(Vec2 notches);
     static InputEvent OfKey(Kind kind, Key key, bool alt = false);
     static InputEvent OfWindow(Kind kind, bool on);
 };
@@ -42,6 +48,9 @@ public:
     Vec2 PointerPosition() const { return position_; }
     // Fingers on the screen (0 or 1: only the first touch is followed).
     int TouchCount() const { return touching_ ? 1 : 0; }
+    // The wheel's turn during this frame, in notches (see InputEvent::wheel); it acts where the
+    // pointer is.
+    Vec2 WheelTurn() const { return wheel_; }
 
     // Keys pressed during this frame, in order (a key held down does not repeat).
     const std::vector<KeyPress>& KeyPresses() const { return keyPresses_; }
@@ -57,6 +66,7 @@ public:
     void Press(Vec2 position, bool touch = false);
     void Move(Vec2 position);
     void Release(Vec2 position, bool touch = false);
+    void TurnWheel(Vec2 notches);
     void PressKey(Key key, bool alt = false);
     void ReleaseKey(Key key);
     void SetFocus(bool focused);
@@ -70,6 +80,7 @@ private:
     bool held_ = false;
     bool touching_ = false;
     Vec2 position_;
+    Vec2 wheel_;
     std::vector<KeyPress> keyPresses_;
     std::vector<Key> keysHeld_;
     bool focused_ = true;

@@ -61,6 +61,12 @@ ScriptedPointer& ScriptedPointer::TapUi(const GameObject& object) {
     return Tap(ScreenCentreOf(*rect));
 }
 
+ScriptedPointer& ScriptedPointer::Wheel(Vec2 screen, Vec2 notches) {
+    Move(screen);
+    steps_.push_back({Kind::Wheel, {}, false, 0, Key::Escape, false, notches});
+    return *this;
+}
+
 ScriptedPointer& ScriptedPointer::KeyTap(Key key, bool alt) {
     steps_.push_back({Kind::KeyPress, {}, false, 0, key, alt});
     Wait(1);
@@ -107,6 +113,9 @@ void ScriptedPointer::Apply(Scene& scene) {
                 break;
             case Kind::Release:
                 input.Release(last_);
+                break;
+            case Kind::Wheel:
+                input.TurnWheel(step.notches);
                 break;
             case Kind::KeyPress:
                 input.PressKey(step.key, step.flag);

@@ -16,6 +16,7 @@ class Scene;
 // camera at the moment the step runs.
 //   pointer.PressWorld({0, -2}).Wait(1).MoveWorld({3, -2}).Wait(1).Release();
 //   pointer.KeyTap(Key::P).Focus(false);
+//   pointer.Wheel({270, 600}, {0, -3});  // three notches down the list under that point
 class ScriptedPointer {
 public:
     ScriptedPointer& Press(Vec2 screen);
@@ -30,6 +31,9 @@ public:
     ScriptedPointer& Tap(Vec2 screen);
     // A tap at the centre of a UI object (it needs a RectTransform), where it is now.
     ScriptedPointer& TapUi(const GameObject& object);
+    // The pointer moves to `screen` and the wheel turns by `notches` there, in one frame
+    // (InputEvent::wheel: y > 0 rolls away from the player, up a list).
+    ScriptedPointer& Wheel(Vec2 screen, Vec2 notches);
     // A key pressed in this frame and let go in the next.
     ScriptedPointer& KeyTap(Key key, bool alt = false);
     // The window gains or loses focus / is minimised or shown again.
@@ -41,7 +45,7 @@ public:
     bool Done() const { return steps_.empty(); }
 
 private:
-    enum class Kind { Press, Move, Release, Wait, KeyPress, KeyRelease, Focus, Minimise };
+    enum class Kind { Press, Move, Release, Wheel, Wait, KeyPress, KeyRelease, Focus, Minimise };
     struct Step {
         Kind kind;
         Vec2 position;
@@ -49,6 +53,7 @@ private:
         int frames = 0;
         Key key = Key::Escape;
         bool flag = false;  // KeyPress: Alt held; Focus: focused; Minimise: minimised
+        Vec2 notches{};     // Wheel
     };
     std::deque<Step> steps_;
     Vec2 last_;

@@ -60,6 +60,14 @@ std::optional<Key> GameKey(const SDL_Keysym& key) {
     }
 }
 
+// A wheel event in notches, y > 0 away from the player; the precise amounts carry a touchpad's
+// fractions. Under "natural" scrolling the system reports the turn flipped
+// (SDL_MOUSEWHEEL_FLIPPED): a list is content the player moves, so it follows that choice as
+// every other program there does, and the amounts are kept as reported, not turned back.
+Vec2 WheelNotches(const SDL_MouseWheelEvent& wheel) {
+    return {wheel.preciseX, wheel.preciseY};
+}
+
 // True when the rectangle's top left part lies on one of the displays, so a window placed there
 // can be seen and grabbed (a display may have gone since the last run).
 bool OnSomeDisplay(int x, int y) {
@@ -165,6 +173,9 @@ bool SdlBackend::PollEvents(Scene& scene) {
                 if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
                     input.Move({static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy});
                 }
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) input.TurnWheel(WheelNotches(e.wheel));
                 break;
             case SDL_FINGERDOWN:
                 if (finger_ < 0) {

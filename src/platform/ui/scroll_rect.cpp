@@ -49,8 +49,10 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
                                    : e.viewMin.y + e.viewSize.y - e.contentSize.y;
     Transform& t = content->GetTransform();
     Vec3 p = t.LocalPosition();
-    p.x += wantX - e.contentMin.x;
-    p.y += wantY - e.contentMin.y;
+    // An axis the view does not scroll keeps its layout (a column narrower than its view stays
+    // centred).
+    if (horizontal) p.x += wantX - e.contentMin.x;
+    if (vertical) p.y += wantY - e.contentMin.y;
     t.SetLocalPosition(p);
 }
 
@@ -63,6 +65,12 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     if (horizontal && rangeX > 0) n.x -= delta.x / rangeX;
     if (vertical && rangeY > 0) n.y -= delta.y / rangeY;
     SetNormalizedPosition(n);
+}
+
+void ScrollRect::ScrollByWheel(Vec2 notches) {
+    // Rolling away from the player shows what lies above (or, sideways, to the left).
+    if (horizontal && !vertical && notches.x == 0) notches = {-notches.y, 0};
+    ScrollBy({-notches.x * WHEEL_STEP, -notches.y * WHEEL_STEP});
 }
 
 }  // namespace ruvi

@@ -152,6 +152,9 @@ void UiSystem::ProcessPointer() {
         }
         lastPointer_ = at;
     }
+    if (const Vec2 wheel = input.WheelTurn(); hit && (wheel.x != 0 || wheel.y != 0)) {
+        if (auto* scroll = hit->GetGameObject().GetComponentInParent<ScrollRect>()) scroll->ScrollByWheel(wheel);
+    }
     if (input.PointerUp()) {
         Button* released = hit ? hit->GetGameObject().GetComponentInParent<Button>() : nullptr;
         Handle<Button> pressed = pressed_;

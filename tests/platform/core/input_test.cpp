@@ -70,6 +70,20 @@ TEST(Input, EveryEventOfTheFrameIsKeptInOrderAndReplaysToTheSameState) {
     EXPECT_TRUE(live.Events().empty());
 }
 
+TEST(Input, TheWheelAddsUpOverTheFrameAndStartsAgainAtTheNext) {
+    Input input;
+    input.BeginFrame();
+    EXPECT_EQ(input.WheelTurn(), (Vec2{}));
+    input.TurnWheel({0, -1});
+    input.TurnWheel({0.25f, -0.5f});  // a touchpad's fractions
+    EXPECT_EQ(input.WheelTurn(), (Vec2{0.25f, -1.5f}));
+    ASSERT_EQ(input.Events().size(), 2u);
+    EXPECT_EQ(input.Events()[1].kind, InputEvent::Kind::Wheel);
+    EXPECT_FALSE(input.PointerDown()) << "a wheel is no press";
+    input.BeginFrame();
+    EXPECT_EQ(input.WheelTurn(), (Vec2{}));
+}
+
 TEST(Key, NamesReadBack) {
     for (Key key :
          {Key::Escape, Key::Back, Key::Enter, Key::Space, Key::P, Key::M, Key::F1, Key::F11, Key::F12, Key::Question}) {

@@ -100,6 +100,37 @@ TEST_F(SdlBackendInput, FocusAndMinimiseReachTheInput) {
     EXPECT_FALSE(scene.GetInput().IsMinimised());
 }
 
+TEST_F(SdlBackendInput, WheelEventsArriveAsNotchesWithTheirFractions) {
+    SdlBackend backend(Options());
+    const struct {
+        const char* name;
+        float x, y;
+        Uint32 direction;
+        Uint32 which;
+        Vec2 turn;
+    } cases[] = {
+        {"a notch towards the player", 0, -1, SDL_MOUSEWHEEL_NORMAL, 0, {0, -1}},
+        {"a touchpad's fraction", 0.25f, 0.375f, SDL_MOUSEWHEEL_NORMAL, 0, {0.25f, 0.375f}},
+        // The system's natural scrolling: its amounts are what every program there follows.
+        {"flipped by the system", 0, 2, SDL_MOUSEWHEEL_FLIPPED, 0, {0, 2}},
+        {"made up from a touch", 0, -1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = c.which;
+        e.wheel.preciseX = c.x;
+        e.wheel.preciseY = c.y;
+        e.wheel.x = static_cast<Sint32>(c.x);
+        e.wheel.y = static_cast<Sint32>(c.y);
+        e.wheel.direction = c.direction;
+        SDL_PushEvent(&e);
+        Poll(backend);
+        EXPECT_EQ(scene.GetInput().WheelTurn(), c.turn);
+    }
+}
+
 TEST_F(SdlBackendInput, AQuitRequestEndsTheGameAfterItsFrame) {
     SdlBackend backend(Options());
     IWindowControl& window = backend.Window();

@@ -153,6 +153,18 @@ TEST_F(Layouts, ScrollRectNormalisedPosition) {
     EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1.0f, 1e-5f) << "kept within range";
 }
 
+TEST_F(Layouts, AColumnNarrowerThanItsViewKeepsItsPlaceSidewaysWhenScrolled) {
+    GameObject& view = Box("view", {0, 0}, {400, 400});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = Box("content", {0, 0}, {372, 1000}, &view);
+    scroll.content = content.GetComponent<RectTransform>();
+    scroll.SetNormalizedPosition({0, 1});
+    scroll.ScrollBy({0, 100});
+    scroll.ScrollByWheel({0, -1});
+    EXPECT_NEAR(content.GetTransform().LocalPosition().x, 0, 1e-3f) << "centred as laid out, not pushed left";
+    EXPECT_NEAR(content.GetTransform().LocalPosition().y, -300 + 100 + ScrollRect::WHEEL_STEP, 1e-3f);
+}
+
 using Pointer = UiFixture;
 
 TEST_F(Pointer, OverUiInDrawingOrderAndButtonClicks) {
@@ -220,6 +232,64 @@ TEST_F(Pointer, ScrolledOutItemsAreCutAndCannotBeClicked) {
     DrawList list;
     ui.BuildDraw(list);
     EXPECT_EQ(list.All<PushClip>().size(), 1u);
+}
+
+// Three lists: two columns side by side (the left caught by its rows, the right by an unseen
+// surface of its own) and a strip that only moves sideways. A wheel rolls the one under the
+// pointer, within its range; where no UI catches the pointer nothing moves.
+TEST_F(Pointer, TheWheelRollsTheListUnderThePointerWithinItsRange) {
+    const auto list = [&](const char* name, Vec2 at, Vec2 view, Vec2 content) -> ScrollRect& {
+        GameObject& box = Box(name, at, view);
+        auto& scroll = box.AddComponent<ScrollRect>();
+        scroll.content = Box("content", {0, 0}, content, &box).GetComponent<RectTransform>();
+        return scroll;
+    };
+    ScrollRect& left = list("left", {-300, 300}, {400, 400}, {400, 2000});  // range 1600
+    Box("row", {0, 0}, {400, 2000}, &left.content->GetGameObject()).AddComponent<Image>();
+    ScrollRect& right = list("right", {300, 300}, {400, 400}, {400, 2000});
+    right.GetGameObject().AddComponent<Image>().color = {0, 0, 0, 0};
+    ScrollRect& strip = list("strip", {0, -500}, {800, 200}, {2000, 200});  // range 1200
+    strip.horizontal = true;
+    strip.vertical = false;
+    strip.GetGameObject().AddComponent<Image>();
+
+    // Window points at half scale: canvas (x, y) is window (270 + x / 2, 480 - y / 2).
+    constexpr Vec2 overLeft{120, 330}, overRight{420, 330}, overStrip{270, 730}, overNothing{270, 480};
+    constexpr float notch = ScrollRect::WHEEL_STEP;
+    const struct {
+        const char* name;
+        Vec2 at;
+        Vec2 notches;
+        float left, right, strip;  // vertical, vertical, horizontal positions after the turn
+    } cases[] = {
+        {"a notch down over the left list's row", overLeft, {0, -1}, 1 - notch / 1600, 1, 0},
+        {"half a notch from a touchpad", overLeft, {0, -0.5f}, 1 - notch / 3200, 1, 0},
+        {"up at the top stays at the top", overLeft, {0, 3}, 1, 1, 0},
+        {"a long roll stops at the bottom", overLeft, {0, -100}, 0, 1, 0},
+        {"over the right list's own surface", overRight, {0, -2}, 1, 1 - 2 * notch / 1600, 0},
+        {"sideways over a column does nothing", overRight, {1, 0}, 1, 1, 0},
+        {"down over the sideways strip rolls it right", overStrip, {0, -1}, 1, 1, notch / 1200},
+        {"its own sideways turn", overStrip, {2, 0}, 1, 1, 2 * notch / 1200},
+        {"over the scene", overNothing, {0, -5}, 1, 1, 0},
+    };
+    Input& input = scene.GetInput();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        left.SetNormalizedPosition({0, 1});
+        right.SetNormalizedPosition({0, 1});
+        strip.SetNormalizedPosition({0, 0});
+        input.BeginFrame();
+        input.Move(c.at);
+        input.TurnWheel(c.notches);
+        ui.ProcessPointer();
+        EXPECT_NEAR(left.VerticalNormalizedPosition(), c.left, 1e-4f);
+        EXPECT_NEAR(right.VerticalNormalizedPosition(), c.right, 1e-4f);
+        EXPECT_NEAR(strip.NormalizedPosition().x, c.strip, 1e-4f);
+        input.BeginFrame();
+        ui.ProcessPointer();
+        EXPECT_NEAR(left.VerticalNormalizedPosition(), c.left, 1e-4f) << "a turn rolls once";
+    }
+    EXPECT_FALSE(ui.IsPointerOverUi());
 }
 
 TEST_F(Pointer, CanvasGroupAlphaAndImageFillReachTheDrawList) {

@@ -5,6 +5,7 @@
 #include "localization/localization.h"
 #include "platform/core/scene.h"
 #include "platform/log_capture.h"
+#include "platform/services/local_event_analytics.h"
 #include "platform/ui/button.h"
 #include "screens/common/claim_buttons.h"
 #include "screens/common/popup_stack.h"
@@ -12,6 +13,7 @@
 #include "screens/events/player_event_item.h"
 #include "screens/events/quests_system.h"
 #include "screens/events/reward_menu.h"
+#include "state/fish_body.h"
 #include "state/player_state.h"
 
 namespace ruvi::test {
@@ -100,6 +102,39 @@ TEST_F(QuestFlow, ARestartNeitherSolvesNorLosesProgress) {
         EXPECT_EQ(State().questsSolved, 9) << "start " << start;
         EXPECT_EQ(State().questProgress, progress) << "start " << start;
     }
+}
+
+TEST_F(QuestFlow, SwitchedOffTheQuestSystemHearsNothingAndBackOnItHearsEachThingOnce) {
+    StepSeconds(QuestsSystem::INIT_DELAY + 0.2);
+    PlayerState& s = State();
+    ASSERT_EQ(s.GetQuest()->questType, QuestType::FISH);
+    GameObject& system = Ui("EventScreens/QuestsSystem");
+    const auto catchFish = [&] {
+        FishBody fish;
+        fish.fishConfig = &s.globalConfig->fishes[0].fishConfig;
+        fish.lives = 0.5;  // one hit catches it
+        s.HitFish(fish);
+    };
+    const auto questFinishes = [&] {
+        const std::string lines = data.Read(LocalEventAnalytics::FILE_NAME);
+        int count = 0;
+        for (size_t at = lines.find("quest_finish"); at != std::string::npos; at = lines.find("quest_finish", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const double progress = s.questProgress;
+
+    system.SetActive(false);
+    catchFish();
+    EXPECT_DOUBLE_EQ(s.questProgress, progress) << "switched off, it has left every list";
+
+    system.SetActive(true);
+    catchFish();
+    EXPECT_DOUBLE_EQ(s.questProgress, progress + 1) << "back on, a catch counts once";
+    s.AddQuestProgress(s.GetQuest()->value - s.questProgress);
+    s.ClaimQuest(0);
+    EXPECT_EQ(questFinishes(), 1) << "and a claim is reported once";
 }
 
 TEST_F(QuestFlow, TheRewardScreenRisesOnceWhenAQuestIsSolvedAfterThreeClaims) {

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "state/observer_subscriptions.h"
 #include "state/state_observers.h"
 
 namespace ruvi {
 
 class PlayerState;
+struct QuestConfig;
 
-// The quest chain's bookkeeping without the scene: turns the game's notifications into progress
-// on the current quest, and credits what the player already has when a new quest begins. The
-// quest screen's tracker follows the same rules; this one serves runs that have no screens.
-// It registers in the state's lists when built and leaves them when destroyed.
+// The quest chain's rules in one place, for the scene's QuestsSystem and the balance simulator
+// alike: turns the game's notifications into progress on the quest in progress, and credits what
+// the player already has when a quest begins and after every claim or skip. Registers in the
+// state's lists when built and leaves them all when destroyed.
 class QuestTracker : public IFishDamageObserver,
                      public IChestObserver,
                      public IUpgradeObserver,
@@ -25,9 +27,8 @@ public:
     explicit QuestTracker(PlayerState& state);
     QuestTracker(const QuestTracker&) = delete;
     QuestTracker& operator=(const QuestTracker&) = delete;
-    ~QuestTracker() override;
 
-    // Lifts the current quest's progress to what the player already has towards it.
+    // Lifts the quest's progress to what the player already has towards it.
     void InitQuest();
 
     void OnFishDamage(double value, FishBody& fish) override;
@@ -44,10 +45,13 @@ public:
     void OnReputation(int r) override;
 
 private:
-    // Adds `value` when the current quest is of `type`.
-    void Count(QuestType type, double value);
+    // Adds `value` when the quest in progress is of `type`.
+    void Advance(QuestType type, double value);
+    // What the player already has towards `quest` (0 for the types that count only new events).
+    double Snapshot(const QuestConfig& quest) const;
 
     PlayerState& state_;
+    ObserverSubscriptions subs_;
 };
 
 }  // namespace ruvi

@@ -1,4 +1,4 @@
-#include "sim/quest_tracker.h"
+#include "state/quest_tracker.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 namespace ruvi {
 namespace {
 
-// A world whose chain is one quest of `type` and `value`, then a FISH quest to run into.
+// A world whose chain is one quest of `type` and `value`, then a quest of `next` to run into.
 struct QuestWorld {
-    QuestWorld(QuestType type, double value)
+    QuestWorld(QuestType type, double value, QuestType next = QuestType::FISH)
         : world([&](GlobalConfig& c) {
-              c.quests = {{1, type, value, 5, false}, {2, QuestType::FISH, 100, 5, false}};
+              c.quests = {{1, type, value, 5, false}, {2, next, 100, 5, false}};
           }),
           tracker(world.state) {}
 
@@ -85,6 +85,18 @@ TEST(QuestTracker, AFourthKillingHitOfAThreeFishQuestCountsForTheNext) {
     for (int i = 0; i < 4; ++i) w.Catch(w.world.config->fishes[0].fishConfig);
     EXPECT_EQ(w.State().questsSolved, 1);
     EXPECT_DOUBLE_EQ(w.State().questProgress, 1);
+}
+
+TEST(QuestTracker, TheEventThatSolvesAQuestDoesNotCountForTheNextOneAsWell) {
+    QuestWorld boss(QuestType::FISH, 1, QuestType::BOSS);
+    boss.Catch(boss.world.config->bossFishes[0].fishConfig);
+    EXPECT_EQ(boss.State().questsSolved, 1);
+    EXPECT_DOUBLE_EQ(boss.State().questProgress, 0) << "the boss solved the fish quest only";
+
+    QuestWorld boat(QuestType::UPGRADE, 1, QuestType::BOAT);
+    boat.tracker.OnUpgrade(UpgradeType::NewBoat);
+    EXPECT_EQ(boat.State().questsSolved, 1);
+    EXPECT_DOUBLE_EQ(boat.State().questProgress, 0) << "the boat solved the upgrade quest only";
 }
 
 TEST(QuestTracker, HiringSetsATeamQuestToTheNumberHiredAndCountsEachEffectRowForUpgrades) {
