@@ -7,8 +7,8 @@
 
 #include "app/save_notices.h"
 #include "hud/game_menu.h"
-#include "hud/tutorial_layout.h"
 #include "hud/hud_timers.h"
+#include "hud/tutorial_layout.h"
 #include "hud/wave_panel.h"
 #include "platform/core/device_facts.h"
 #include "platform/services/local_ad_settings.h"
@@ -118,6 +118,8 @@ GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBacken
       store_(paths.contentDir, dataFolder_, clock_),
       social_(dataFolder_),
       engine_(std::make_unique<Engine>(backend)) {
+    // Money changes many times a second; an fsync for each would slow the game and wear the disk.
+    storeFolder_.PaceWrites(systemClock_, SAVE_PACING);
     BuildScene(paths, lang);
 }
 
@@ -126,7 +128,12 @@ GameSession::~GameSession() {
     engine_.reset();
     store_.SetSheet(nullptr);
     social_.SetLoginSheet(nullptr);
+    SaveNow();
+}
+
+void GameSession::SaveNow() {
     FlushPreferencesIfDirty(preferences_);
+    storeFolder_.SaveNow();
 }
 
 std::string GameSession::StartLanguage(const std::string& lang) const {
@@ -136,10 +143,18 @@ std::string GameSession::StartLanguage(const std::string& lang) const {
 
 void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     Scene& scene = engine_->GetScene();
-    // A level or wave change reaches the disk within the frame that made it; saves that failed
-    // are tried again every few seconds.
-    scene.AddEndOfFrameHook([this] {
+    // Changes reach the disk within a second of real time, and at once when the game stands
+    // still or goes to the background (the player may close it there); saves that failed are
+    // tried again every few seconds.
+    scene.AddEndOfFrameHook([this, &scene] {
         FlushPreferencesIfDirty(preferences_);
+        const Input& input = scene.GetInput();
+        const bool standsStill = scene.IsPaused() || !input.HasFocus() || input.IsMinimised();
+        if (standsStill && storeFolder_.HasPacedWrites()) {
+            storeFolder_.SaveNow();
+        } else {
+            storeFolder_.SaveIfDue();
+        }
         storeFolder_.RetryIfDue();
     });
 
@@ -175,9 +190,10 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     // The HUD comes last: it restores the state in its first frame, once every other observer is
     // listening.
     GameObject& canvas = scene.CreateObject("HudCanvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>(); });
-    const Hud hud = BuildGameMenu(canvas, *state_,
-                                  HudStartup{ReadStringTable(paths.LocalizationFile()),
-                                             paths.LocalizationFile().string(), ReadSystemLanguage(), StartLanguage(lang)});
+    const Hud hud =
+        BuildGameMenu(canvas, *state_,
+                      HudStartup{ReadStringTable(paths.LocalizationFile()), paths.LocalizationFile().string(),
+                                 ReadSystemLanguage(), StartLanguage(lang)});
     hud_ = hud;
     BuildTimers(scene, *state_);
     // Pearls won on any screen fly to the pearl counter.
@@ -193,10 +209,9 @@ void GameSession::BuildScreens() {
     Scene& scene = engine_->GetScene();
     GameObject& canvas = scene.CreateObject(
         "ScreensCanvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>().sortingOrder = SCREENS_SORTING_ORDER; });
-    screens_ = std::unique_ptr<ScreenContext>(
-        new ScreenContext{scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(),
-                          backend_.Random(), clock_, preferences_, settings_, AdsAnalyticsManager::instance,
-                          &backend_.Device(), soundSwitch_.get(), &social_});
+    screens_ = std::unique_ptr<ScreenContext>(new ScreenContext{
+        scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(), backend_.Random(), clock_,
+        preferences_, settings_, AdsAnalyticsManager::instance, &backend_.Device(), soundSwitch_.get(), &social_});
     BuildCommonScreens(*screens_);
     BuildConsentMenu(*screens_);
     BuildDesktopScreens(*screens_, *pause_, *soundSwitch_, ScreenshotFolder());
@@ -209,7 +224,8 @@ void GameSession::BuildScreens() {
         iap.playerState = state_.get();
     });
     social_.SetLoginSheet(&SocialLoginSheet::Create(scene));
-    scene.CreateObject("Social", nullptr, [this](GameObject& o) { o.AddComponent<SocialServiceDriver>().service = &social_; });
+    scene.CreateObject("Social", nullptr,
+                       [this](GameObject& o) { o.AddComponent<SocialServiceDriver>().service = &social_; });
     BuildSettingsScreens(*screens_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -14,9 +15,9 @@
 #include "platform/services/local_attribution.h"
 #include "platform/services/local_event_analytics.h"
 #include "platform/services/local_remote_settings.h"
-#include "platform/services/service_keys.h"
 #include "platform/services/local_social_service.h"
 #include "platform/services/local_store.h"
+#include "platform/services/service_keys.h"
 #include "platform/services/system_clock.h"
 #include "platform/stores/file_preference_store.h"
 #include "platform/stores/file_save_store.h"
@@ -52,6 +53,9 @@ private:
 // Members are declared so that the scene goes first and everything it points at outlives it.
 class GameSession {
 public:
+    // How long a change may wait in memory before it goes to disk (writes outside a commit).
+    static constexpr std::chrono::milliseconds SAVE_PACING{1000};
+
     // `lang` overrides the system language ("en-US" or "ru-RU"; empty: the system's). `clock`
     // (not owned) replaces the machine's UTC clock, for recorded and replayed games.
     GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend, IClock* clock = nullptr);
@@ -71,6 +75,10 @@ public:
     // What the screens are built with (the popup canvas, the state, the services).
     const ScreenContext& Screens() const { return *screens_; }
     const SaveHealth& SavingHealth() const { return storeFolder_.Health(); }
+    // Puts every change not on disk yet there now (the end of a run; quitting does it too).
+    void SaveNow();
+    // Paces the saves by another clock of real time (not owned; tests move one with the frames).
+    void PaceSavesBy(const IClock& wallClock) { storeFolder_.PaceWrites(wallClock, SAVE_PACING); }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     // F12 screenshots go here.
     std::filesystem::path ScreenshotFolder() const { return dataFolder_ / "screenshots"; }

@@ -99,6 +99,7 @@ int PlayHeadless(const CommandContext& context, const PlayOptions& options) {
         context.err << "ruvi: the script stopped: " << error.what() << "\n";
         return 1;
     }
+    session.SaveNow();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     if (!options.screenshot.empty() && !engine.SaveScreenshot(options.screenshot)) {

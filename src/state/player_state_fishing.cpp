@@ -20,8 +20,7 @@ void PlayerState::HitFish(FishBody& fish) {
         fish.lives = 0;
         RewardMainResourceFromFish(fish);
         const WaveConfig& wave = GetWave();
-        const bool countsForWave =
-            fish.fishConfig == &wave.GetGoalFish(*globalConfig).fishConfig && !isLevelComplete;
+        const bool countsForWave = fish.fishConfig == &wave.GetGoalFish(*globalConfig).fishConfig && !isLevelComplete;
         if (countsForWave) {
             ++waveProgress;
             if (waveProgress == wave.goalCount && IsLastLevel()) {
@@ -69,9 +68,10 @@ void PlayerState::RewardPearlResource(int value) {
 
 void PlayerState::SpendPearlResource(int value) {
     pearlResource -= value;
-    pearlResourceObservers.Notify(
-        [&](IPearlResourceObserver& o) { o.OnPearlResourceChange(-value); });
+    pearlResourceObservers.Notify([&](IPearlResourceObserver& o) { o.OnPearlResourceChange(-value); });
     SavePearlResource();
+    // Pearls are bought with real money: what they pay for is never left to the pacing of saves.
+    services.saveStore->MustReachDisk();
 }
 
 double PlayerState::GetRewardOfTime(float time) const {

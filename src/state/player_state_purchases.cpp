@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "state/player_state.h"
 #include "platform/stores/save_store.h"
+#include "state/player_state.h"
 #include "state/save_keys.h"
 
 namespace ruvi {
@@ -29,6 +29,8 @@ bool PlayerState::RewardPurchasedPearls(int value, const std::string& token) {
     values[PEARL_RESOURCE] = pearlResource;
     values[DELIVERED_PURCHASES] = delivered;
     services.saveStore->SetValues(PEARL_FILE, std::move(values));
+    // On disk before the store marks the purchase delivered in its own ledger.
+    services.saveStore->MustReachDisk();
     pearlResourceObservers.Notify([&](IPearlResourceObserver& o) { o.OnPearlResourceChange(value); });
     return true;
 }

@@ -25,11 +25,9 @@ int PlayerState::GetUpgradeLevel(const UpgradeConfig& upgrade) const {
 }
 
 double PlayerState::GetUpgradePrice(const UpgradeConfig& upgrade) const {
-    const double factor = upgrade.upgradeType == UpgradeType::ReduceBoatPrice
-                              ? upgradeBoatPriceReduction
-                              : upgradePriceReduction;
-    return upgrade.price * std::pow(static_cast<double>(upgrade.grow), GetUpgradeLevel(upgrade)) *
-           factor;
+    const double factor =
+        upgrade.upgradeType == UpgradeType::ReduceBoatPrice ? upgradeBoatPriceReduction : upgradePriceReduction;
+    return upgrade.price * std::pow(static_cast<double>(upgrade.grow), GetUpgradeLevel(upgrade)) * factor;
 }
 
 bool PlayerState::CanPurchaseUpgrade(const UpgradeConfig& upgrade) const {
@@ -138,6 +136,7 @@ bool PlayerState::CanLevelUpItem(const ItemConfig& item) const {
 
 bool PlayerState::LevelUpItem(const ItemConfig& item) {
     if (!CanLevelUpItem(item)) return false;
+    const CommitScope commit = SaveTogether();  // the pearls and the item's level, or neither
     SpendPearlResource(GetItemPrice(item));
     UpgradeItem(item);
     return true;

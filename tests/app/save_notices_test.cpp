@@ -39,17 +39,19 @@ TEST_F(SaveNoticesTest, SavingThatStopsIsSaidOnceAndItsReturnToo) {
     // A folder where the preferences belong makes every later write of them fail.
     std::filesystem::remove(data / "prefs.json");
     std::filesystem::create_directory(data / "prefs.json");
+    // Writes are paced: each change is on disk (or found failing) within a second, told a frame later.
+    const double paced = std::chrono::duration<double>(GameSession::SAVE_PACING).count() + 0.1;
     State().RewardMainResource(5);
-    Step(2);
+    StepSeconds(paced);
     State().RewardMainResource(5);
-    Step(2);
+    StepSeconds(paced);
     EXPECT_EQ(Shown("Progress cannot be saved: Is a directory"), 1);
     EXPECT_EQ(log.Count("progress cannot be saved"), 1) << log.Text();
     EXPECT_EQ(State().mainResource, 10) << "the game goes on with what it has";
 
     std::filesystem::remove(data / "prefs.json");
     State().RewardMainResource(5);
-    Step(2);
+    StepSeconds(paced);
     EXPECT_EQ(Shown(Localization::GetString("saveRestoredNotice")), 1);
     Restart();
     Step(3);

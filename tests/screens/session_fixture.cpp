@@ -32,6 +32,7 @@ void SessionFixture::Start(const std::string& lang, std::uint32_t seed) {
     paths.assetsDir = std::filesystem::path(RUVI_SOURCE_DIR) / "assets";
     paths.dataDir = data.Path();
     session_ = std::make_unique<GameSession>(paths, lang, *backend_);
+    session_->PaceSavesBy(wallClock_);
     if (firstRun) return;
     if (GameObject* tutorial = GetScene().Find("TutorialSystem")) GetScene().Destroy(*tutorial);
     // Read when the ad service comes up in the first frame: the question is not asked. An answer
@@ -56,7 +57,12 @@ void SessionFixture::Restart() {
 }
 
 void SessionFixture::Step(int frames) {
-    for (int i = 0; i < frames; ++i) session_->GetEngine().RunFrame();
+    const auto frame =
+        std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(backend_->FrameTime()));
+    for (int i = 0; i < frames; ++i) {
+        wallClock_.Advance(frame);
+        session_->GetEngine().RunFrame();
+    }
 }
 
 void SessionFixture::StepSeconds(double seconds) {

@@ -8,6 +8,7 @@
 
 #include "app/game_session.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/services/manual_clock.h"
 #include "platform/temp_folder.h"
 
 namespace ruvi::test {
@@ -55,6 +56,8 @@ protected:
 
 private:
     std::unique_ptr<HeadlessBackend> backend_;
+    // The real time the saves are paced by: it passes with the frames, as in a game played live.
+    ManualClock wallClock_;
     std::unique_ptr<GameSession> session_;
 };
 

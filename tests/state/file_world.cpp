@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <bit>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 
@@ -78,6 +80,14 @@ nlohmann::json FileWorld::ReadJson(const std::string& name) const {
         ADD_FAILURE() << name << ": " << e.what();
         return nullptr;
     }
+}
+
+double FileWorld::MoneyOnDisk() const {
+    if (!HasFile(FilePreferenceStore::FILE_NAME)) return 0;
+    const nlohmann::json prefs = ReadJson(FilePreferenceStore::FILE_NAME);
+    const auto low = static_cast<std::uint32_t>(prefs.value(PlayerState::MAIN_RESOURCE_LOW_NAME, 0));
+    const auto high = static_cast<std::uint32_t>(prefs.value(PlayerState::MAIN_RESOURCE_HI_NAME, 0));
+    return std::bit_cast<double>((static_cast<std::uint64_t>(high) << 32) | low);
 }
 
 int FileWorld::CountFilesContaining(const std::string& fragment) const {

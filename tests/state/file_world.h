@@ -36,6 +36,8 @@ public:
     bool HasFile(const std::string& name) const;
     // The file on disk parsed as JSON (the test fails on unparsable text).
     nlohmann::json ReadJson(const std::string& name) const;
+    // The money "prefs.json" holds on disk (0 without the file).
+    double MoneyOnDisk() const;
     // Files in the data folder whose name contains `fragment` (".corrupt-" …).
     int CountFilesContaining(const std::string& fragment) const;
 

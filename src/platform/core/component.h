@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/routine.h"
 #include "platform/core/trackable.h"
 
@@ -57,7 +59,8 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
+    // A class without its own Update is never called again after the first (see updates_).
+    virtual void Update(float /*dt*/) { updates_ = false; }
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
 
@@ -72,6 +75,11 @@ private:
     bool enabledNotified_ = false;
     bool started_ = false;
     bool dead_ = false;
+    // False once the base Update ran: most components (UI parts, renderers) have none, and the
+    // scene's per-frame walk leaves them out.
+    bool updates_ = true;
+    // Creation order within the scene (the order of Start and Update).
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace ruvi

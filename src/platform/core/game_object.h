@@ -32,6 +32,8 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     // Active itself and every ancestor active (and not being built or destroyed).
     bool ActiveInHierarchy() const;
+    // ActiveInHierarchy for an object whose parent is known to be active (walks down a tree).
+    bool ActiveUnderActiveParent() const { return activeSelf_ && !constructing_ && !dying_; }
     void SetActive(bool active);
     // Destroy was called; the object goes at the end of the frame.
     bool IsDestroyed() const { return destroyed_; }

@@ -1,8 +1,9 @@
 #include "platform/core/scene.h"
 
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace ruvi {
 
@@ -17,8 +18,8 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent, const std:
     for (const GameObject* p = parent; p != nullptr; p = p->parent_) {
         if (p->dying_) {
             // Its tree is being freed right now; the new object would be freed with it unlisted.
-            spdlog::error("\"{}\" cannot be made under \"{}\", which is being destroyed; made at the root",
-                          name, parent->Name());
+            spdlog::error("\"{}\" cannot be made under \"{}\", which is being destroyed; made at the root", name,
+                          parent->Name());
             parent = nullptr;
             break;
         }
@@ -40,7 +41,9 @@ void Scene::RegisterTemplate(std::string name, TemplateFactory factory) {
     templates_[std::move(name)] = std::move(factory);
 }
 
-bool Scene::HasTemplate(const std::string& name) const { return templates_.contains(name); }
+bool Scene::HasTemplate(const std::string& name) const {
+    return templates_.contains(name);
+}
 
 GameObject* Scene::Instantiate(const std::string& templateName, GameObject* parent) {
     auto it = templates_.find(templateName);
@@ -56,9 +59,12 @@ GameObject* Scene::Instantiate(const std::string& templateName, GameObject* pare
 void Scene::Destroy(GameObject& object, float delay) {
     if (delay > 0) {
         Handle<GameObject> handle(&object);
-        After(delay, [this, handle] {
-            if (GameObject* o = handle.Get()) Destroy(*o);
-        }, &object);
+        After(
+            delay,
+            [this, handle] {
+                if (GameObject* o = handle.Get()) Destroy(*o);
+            },
+            &object);
         return;
     }
     if (object.destroyed_ && !flushing_) {
@@ -81,7 +87,9 @@ void Scene::UnloadUnusedResources() {
     for (auto& unload : unloaders_) unload();
 }
 
-void Scene::AddResourceUnloader(std::function<void()> unload) { unloaders_.push_back(std::move(unload)); }
+void Scene::AddResourceUnloader(std::function<void()> unload) {
+    unloaders_.push_back(std::move(unload));
+}
 
 GameObject* Scene::Find(std::string_view path) const {
     const auto slash = path.find('/');
@@ -102,21 +110,29 @@ void Scene::Step(float dt) {
     const float gameDt = time_.deltaTime;
     const std::int64_t frame = time_.frameCount;
 
-    auto runnable = [](const Component* c) {
-        return !c->dead_ && c->enabledNotified_ && !c->owner_->destroyed_;
-    };
-    const std::size_t count = updateOrder_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updateOrder_[i];
+    auto runnable = [](const Component* c) { return !c->dead_ && c->enabledNotified_ && !c->owner_->destroyed_; };
+    // Components made from here on wait for the next frame.
+    const std::size_t toStart = startOrder_.size();
+    bool startedAny = false;
+    for (std::size_t i = 0; i < toStart; ++i) {
+        Component* c = startOrder_[i];
         if (runnable(c) && !c->started_) {
             c->started_ = true;
+            startedAny = true;
             c->Start();
         }
     }
+    if (startedAny) MoveStarted(toStart);
+    const std::size_t count = updateOrder_.size();
+    bool withoutUpdate = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updateOrder_[i];
-        if (runnable(c) && c->started_) c->Update(gameDt);
+        if (runnable(c) && c->started_) {
+            c->Update(gameDt);
+            withoutUpdate = withoutUpdate || !c->updates_;
+        }
     }
+    if (withoutUpdate) std::erase_if(updateOrder_, [](const Component* c) { return !c->updates_; });
 
     routines_.Tick(gameDt, frame);
     delayedCalls_.Tick(gameDt, frame);
@@ -144,14 +160,36 @@ void Scene::Resume() {
     for (auto& callback : std::vector(resumeCallbacks_)) callback();
 }
 
-void Scene::AddResumeCallback(std::function<void()> callback) { resumeCallbacks_.push_back(std::move(callback)); }
+void Scene::AddResumeCallback(std::function<void()> callback) {
+    resumeCallbacks_.push_back(std::move(callback));
+}
 
-void Scene::AddPhysicsStep(std::function<void()> step) { physicsSteps_.push_back(std::move(step)); }
+void Scene::AddPhysicsStep(std::function<void()> step) {
+    physicsSteps_.push_back(std::move(step));
+}
 
-void Scene::AddEndOfFrameHook(std::function<void()> hook) { endOfFrameHooks_.push_back(std::move(hook)); }
+void Scene::AddEndOfFrameHook(std::function<void()> hook) {
+    endOfFrameHooks_.push_back(std::move(hook));
+}
+
+void Scene::MoveStarted(std::size_t among) {
+    const auto firstAfter = startOrder_.begin() + static_cast<std::ptrdiff_t>(among);
+    std::vector<Component*> started;
+    std::copy_if(startOrder_.begin(), firstAfter, std::back_inserter(started),
+                 [](const Component* c) { return c->started_; });
+    startOrder_.erase(std::remove_if(startOrder_.begin(), firstAfter, [](const Component* c) { return c->started_; }),
+                      firstAfter);
+    const auto bySerial = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
+    // Mostly newer than everything updating: then this is an append.
+    const std::size_t before = updateOrder_.size();
+    updateOrder_.insert(updateOrder_.end(), started.begin(), started.end());
+    std::inplace_merge(updateOrder_.begin(), updateOrder_.begin() + static_cast<std::ptrdiff_t>(before),
+                       updateOrder_.end(), bySerial);
+}
 
 void Scene::Attached(Component& component) {
-    updateOrder_.push_back(&component);
+    component.serial_ = attachedCount_++;
+    startOrder_.push_back(&component);
     GameObject& owner = *component.owner_;
     if (!owner.ActiveInHierarchy()) return;
     component.awoken_ = true;
@@ -219,6 +257,7 @@ void Scene::FlushDestroys() {
         }
     }
     if (freedAny) {
+        std::erase_if(startOrder_, [](const Component* c) { return c->dead_; });
         std::erase_if(updateOrder_, [](const Component* c) { return c->dead_; });
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_; });
     }

@@ -128,6 +128,8 @@ private:
     static constexpr char SERVICE_KEY = 0;  // its address names T
 
     void Attached(Component& component);
+    // Moves the started components among the first `among` waiting ones to updateOrder_.
+    void MoveStarted(std::size_t among);
     void PropagateActive(GameObject& object, bool active);
     void NotifyEnabled(Component& component, bool enabled);
     void FlushDestroys();
@@ -138,7 +140,11 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
+    // Components not started yet (many wait in inactive screens), in creation order; once
+    // started they move to updateOrder_, which stays in creation order too.
+    std::vector<Component*> startOrder_;
     std::vector<Component*> updateOrder_;
+    std::uint64_t attachedCount_ = 0;
     std::vector<Handle<GameObject>> pendingDestroy_;
     std::map<std::string, TemplateFactory> templates_;
     std::vector<std::function<void()>> unloaders_;

@@ -1,15 +1,16 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
 
-#include <SDL.h>
-#include <spdlog/spdlog.h>
-
 #include "platform/core/scene.h"
 #include "platform/sdl/font_locator.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/stores/window_placement_file.h"
 
 namespace ruvi {
@@ -95,12 +96,18 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
         throw std::runtime_error("there is no display to open a window on (SDL found only its '" + driver +
                                  "' video driver)");
     }
+    const bool software = ChooseSoftwareRenderer();
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("the window could not open: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
     PlaceWindow();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (software) {
+        spdlog::debug("no graphics device: drawing with SDL's software renderer");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!renderer_) {
         spdlog::warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

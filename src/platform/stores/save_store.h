@@ -16,15 +16,21 @@ public:
     virtual ~ISaveStore() = default;
     // The value under `key` in `file`, or nothing when the file or key is absent.
     virtual std::optional<nlohmann::json> Get(const std::string& file, const std::string& key) = 0;
-    // Replaces every key of `values` (a JSON object) in `file` and puts the file on disk before
-    // returning, in one write: keys saved together are never found half old and half new.
+    // Replaces every key of `values` (a JSON object) in `file` and puts the file on disk in one
+    // write: keys saved together are never found half old and half new. The game's stores pace
+    // such writes (on disk within a second); inside a commit they are on disk at its end.
     virtual void SetValues(const std::string& file, nlohmann::json values) = 0;
     // Writes made between BeginCommit and the matching EndCommit (pairs nest; only the outer one
     // counts) reach the disk as one step: after a crash or a failed write the save holds all of
-    // them or none. Stores without a disk have nothing to group.
+    // them or none. Payments and what they buy go in commits. Stores without a disk have nothing
+    // to group.
     virtual void BeginCommit() {}
     virtual void EndCommit() {}
-    // One key, written and on disk before returning (or with the commit under way).
+    // The commit under way (outside one: every write so far) must be on disk when it returns,
+    // however the store paces its writes: what the player paid for with pearls, and what
+    // something outside the save relies on (the store's ledger of purchases).
+    virtual void MustReachDisk() {}
+    // One key, written as SetValues writes.
     void Set(const std::string& file, const std::string& key, nlohmann::json value) {
         nlohmann::json values = nlohmann::json::object();
         values[key] = std::move(value);
@@ -72,15 +78,13 @@ public:
     }
 
 protected:
-    virtual void ReportWrongType(const std::string& file, const std::string& key,
-                                 const std::string& what) = 0;
+    virtual void ReportWrongType(const std::string& file, const std::string& key, const std::string& what) = 0;
 
 private:
     template <typename T>
-    T WrongType(const std::string& file, const std::string& key, const char* expected,
-                const nlohmann::json& found, T defaultValue) {
-        ReportWrongType(
-            file, key, std::string("expected ") + expected + ", found " + DescribeJsonValue(found));
+    T WrongType(const std::string& file, const std::string& key, const char* expected, const nlohmann::json& found,
+                T defaultValue) {
+        ReportWrongType(file, key, std::string("expected ") + expected + ", found " + DescribeJsonValue(found));
         return defaultValue;
     }
 };

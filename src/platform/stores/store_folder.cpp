@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "platform/services/utc_time.h"
 #include "platform/stores/atomic_file_writer.h"
@@ -66,7 +67,7 @@ void StoreFolder::Write(const std::string& file, nlohmann::json object) {
     entry.object = std::move(object);
     entry.unsaved = true;
     entry.removed = false;
-    if (commitDepth_ == 0) CommitUnsaved();
+    if (commitDepth_ == 0) CommitOrPace();
 }
 
 void StoreFolder::Remove(const std::string& file) {
@@ -74,11 +75,24 @@ void StoreFolder::Remove(const std::string& file) {
     entry.object = nlohmann::json::object();
     entry.unsaved = true;
     entry.removed = true;
-    if (commitDepth_ == 0) CommitUnsaved();
+    if (commitDepth_ == 0) CommitOrPace();
 }
 
 void StoreFolder::EndCommit() {
-    if (commitDepth_ > 0 && --commitDepth_ == 0) CommitUnsaved();
+    if (commitDepth_ == 0 || --commitDepth_ > 0) return;
+    if (std::exchange(commitMustReachDisk_, false)) {
+        CommitUnsaved();
+    } else {
+        CommitOrPace();
+    }
+}
+
+void StoreFolder::MustReachDisk() {
+    if (commitDepth_ > 0) {
+        commitMustReachDisk_ = true;
+    } else {
+        CommitUnsaved();
+    }
 }
 
 void StoreFolder::RetryIfDue() {
@@ -87,13 +101,45 @@ void StoreFolder::RetryIfDue() {
     CommitUnsaved();
 }
 
+void StoreFolder::PaceWrites(const IClock& wallClock, std::chrono::milliseconds interval) {
+    pacingClock_ = &wallClock;
+    pacingInterval_ = interval;
+    lastPacedAttempt_ = wallClock.UtcNow() - interval;
+}
+
+bool StoreFolder::PacingAllowsWrite() const {
+    if (pacingClock_ == nullptr) return true;
+    const auto since = pacingClock_->UtcNow() - lastPacedAttempt_;
+    // A clock set back must not hold the writes back until the next quit.
+    return since >= pacingInterval_ || since < std::chrono::microseconds::zero();
+}
+
+void StoreFolder::CommitOrPace() {
+    if (PacingAllowsWrite()) {
+        CommitUnsaved();
+    } else {
+        pacedWrites_ = true;
+        CountUnsaved();
+    }
+}
+
+void StoreFolder::SaveIfDue() {
+    if (pacedWrites_ && commitDepth_ == 0 && PacingAllowsWrite()) CommitUnsaved();
+}
+
+void StoreFolder::SaveNow() {
+    if (commitDepth_ == 0) CommitUnsaved();
+}
+
 void StoreFolder::CommitUnsaved() {
+    pacedWrites_ = false;
     FileChanges changes;
     for (const auto& [name, entry] : entries_) {
         if (entry.unsaved) changes.emplace(name, entry.removed ? std::nullopt : entry.object);
     }
     if (changes.empty()) return;
     lastAttempt_ = clock_.UtcNow();
+    if (pacingClock_ != nullptr) lastPacedAttempt_ = pacingClock_->UtcNow();
     try {
         // One file needs no journal: its atomic write is the step. A journal left on disk must be
         // replaced even then, or the next start would roll its older content forward.

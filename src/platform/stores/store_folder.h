@@ -15,6 +15,9 @@ namespace ruvi {
 
 // The data folder as both file stores see it: one JSON object per file, read once and cached;
 // writes put on disk at once, or together as one commit between BeginCommit and EndCommit.
+// With PaceWrites, writes reach the disk at most once per interval (the game's money changes many
+// times a second), a commit whole with the rest; one marked MustReachDisk is on disk when its
+// EndCommit returns, and takes every paced write with it.
 // A write that fails never throws: the new object stays in memory, Health() says why nothing is
 // being saved, and every later write (and RetryIfDue) tries all unsaved files again, always as
 // one commit, so the disk never holds half of a change. A file that cannot be parsed reads as
@@ -46,11 +49,28 @@ public:
     // aside: the value stays until the game overwrites it, and the copy keeps it after that.
     void ReportWrongType(const std::string& file, const std::string& key, const std::string& what);
 
-    // Writes between the two (pairs nest) reach the disk as one commit at the outer EndCommit.
+    // Writes between the two (pairs nest) reach the disk as one commit at the outer EndCommit
+    // (paced like any write, see PaceWrites).
     void BeginCommit() { ++commitDepth_; }
     void EndCommit();
+    // The commit under way goes to disk at its end whatever the pacing; outside a commit,
+    // every unsaved write goes now.
+    void MustReachDisk();
     // Tries unsaved files again when the last attempt is RETRY_SECONDS old.
     void RetryIfDue();
+
+    // From now on a write (or a commit) goes to disk at once only when the last disk write is at
+    // least `interval` old by `wallClock` (real time, also in recorded and replayed games);
+    // otherwise it waits for SaveIfDue, SaveNow, MustReachDisk or the destructor, and then goes
+    // with every other waiting write as one commit.
+    // `wallClock` must outlive this object.
+    void PaceWrites(const IClock& wallClock, std::chrono::milliseconds interval);
+    // Puts paced writes on disk once the interval has passed since the last disk write.
+    void SaveIfDue();
+    // Puts every paced write on disk now (quitting, pausing, losing the focus, ending a run).
+    void SaveNow();
+    // True while paced writes wait for their turn.
+    bool HasPacedWrites() const { return pacedWrites_; }
 
     // Forgets the writes that have not reached the disk (a command that reports a failure must
     // not complete later, on the way out).
@@ -72,6 +92,9 @@ private:
     File& Entry(const std::string& file);
     void Recover();
     void CommitUnsaved();
+    // A write outside a commit: to disk now, or later when writes are paced and one was recent.
+    void CommitOrPace();
+    bool PacingAllowsWrite() const;
     void WriteJournal(const FileChanges& changes);
     void Failed(const std::string& problem, const std::string& reason);
     void Saved();
@@ -88,6 +111,11 @@ private:
     bool journalOnDisk_ = false;
     bool journaledAll_ = false;
     UtcTime lastAttempt_{};
+    const IClock* pacingClock_ = nullptr;
+    std::chrono::milliseconds pacingInterval_{0};
+    UtcTime lastPacedAttempt_{};
+    bool pacedWrites_ = false;
+    bool commitMustReachDisk_ = false;
     SaveHealth health_;
 };
 

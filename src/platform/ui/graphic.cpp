@@ -20,8 +20,8 @@ RectTransform& Graphic::Rect() const {
 bool Graphic::Contains(Vec2 canvasPoint) const {
     const RectTransform& rect = Rect();
     const Vec2 local = GetTransform().WorldMatrix().Inverse().Apply(canvasPoint);
-    const Vec2 min = rect.LocalMin();
     const Vec2 size = rect.Size();
+    const Vec2 min = rect.LocalMin(size);
     return local.x >= min.x && local.y >= min.y && local.x <= min.x + size.x && local.y <= min.y + size.y;
 }
 
@@ -29,13 +29,16 @@ ScreenQuad Graphic::ToScreen(const ScreenGeometry& screen, Vec2 localMin, Vec2 s
     const Affine2 world = GetTransform().WorldMatrix() * Affine2::Trs(localMin + size * 0.5f, 0, {1, 1});
     const Affine2::Parts parts = world.Decompose();
     const float s = screen.CanvasScale();
-    return {screen.CanvasToScreen(parts.translation), {size.x * parts.scale.x * s, size.y * parts.scale.y * s},
-            parts.degrees, parts.mirrored};
+    return {screen.CanvasToScreen(parts.translation),
+            {size.x * parts.scale.x * s, size.y * parts.scale.y * s},
+            parts.degrees,
+            parts.mirrored};
 }
 
 Color Graphic::DrawnColor(const UiDrawContext& context) const {
     Color c = color.WithAlpha(color.a * context.alpha);
-    if (const Button* button = GetComponent<Button>(); button && !button->IsInteractable()) c = c * button->disabledTint;
+    if (const Button* button = GetComponent<Button>(); button && !button->IsInteractable())
+        c = c * button->disabledTint;
     return c;
 }
 

@@ -19,7 +19,9 @@ bool Differs(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-void RectTransform::Awake() { Sync(); }
+void RectTransform::Awake() {
+    Sync();
+}
 
 void RectTransform::OnEnable() {
     LayoutChanged();
@@ -54,7 +56,7 @@ Vec2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect();
     if (!parent) return {};
     const Vec2 size = parent->Size();
-    const Vec2 min = parent->LocalMin();
+    const Vec2 min = parent->LocalMin(size);
     const Vec2 at{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
                   anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
     return {min.x + size.x * at.x, min.y + size.y * at.y};

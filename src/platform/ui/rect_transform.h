@@ -36,7 +36,9 @@ public:
     // The actual size in canvas units.
     Vec2 Size() const;
     // The rectangle in the object's local space (the pivot at the origin): min corner and size.
-    Vec2 LocalMin() const { return {-pivot_.x * Size().x, -pivot_.y * Size().y}; }
+    Vec2 LocalMin() const { return LocalMin(Size()); }
+    // The same for a known Size() (each Size() walks up the parents).
+    Vec2 LocalMin(Vec2 size) const { return {-pivot_.x * size.x, -pivot_.y * size.y}; }
     // Keeps the Transform in step with a parent that changed size; the layout pass calls it.
     void Sync() const;
     // The parent's RectTransform, or nullptr at a canvas root.

@@ -18,8 +18,8 @@ Vec2 ScreenCentreOf(const RectTransform& rect) {
 PixelRect ScreenRectOf(const RectTransform& rect) {
     const Affine2 m = rect.GetTransform().WorldMatrix();
     const ScreenGeometry& screen = rect.GetScene().Screen();
-    const Vec2 min = rect.LocalMin();
     const Vec2 size = rect.Size();
+    const Vec2 min = rect.LocalMin(size);
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (Vec2 corner : {min, Vec2{min.x + size.x, min.y}, Vec2{min.x, min.y + size.y}, min + size}) {
         const Vec2 p = screen.CanvasToScreen(m.Apply(corner));

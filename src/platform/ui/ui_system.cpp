@@ -53,7 +53,8 @@ std::vector<Canvas*> UiSystem::Canvases() const {
         if (!root->ActiveInHierarchy()) continue;
         if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) out.push_back(canvas);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 
@@ -90,7 +91,8 @@ void UiSystem::ForceLayoutPass() {
 
 void UiSystem::Walk(GameObject& object, float alpha, bool blocks, std::optional<PixelRect> clip, DrawList* list,
                     std::vector<Hit>* hits) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+    // Entered at active canvases and only going down to active children.
+    if (!object.ActiveUnderActiveParent() || object.IsDestroyed()) return;
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
         alpha *= group->alpha;
         blocks = blocks && group->blocksRaycasts;

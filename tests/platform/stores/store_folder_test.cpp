@@ -145,5 +145,106 @@ TEST_F(StoreFolderTest, ALaterWriteIsNeverUndoneByTheJournalOfAnEarlierCommit) {
     }
 }
 
+// The game's pacing: a change waits in memory at most one interval of real time.
+class PacedStoreFolderTest : public StoreFolderTest {
+protected:
+    static constexpr std::chrono::milliseconds INTERVAL{1000};
+
+    PacedStoreFolderTest() { store.PaceWrites(wall, INTERVAL); }
+
+    ManualClock wall;
+    StoreFolder store{folder.Path(), clock};
+};
+
+TEST_F(PacedStoreFolderTest, AWriteAfterAQuietIntervalGoesToDiskAtOnceAndLaterOnesWaitForTheFlush) {
+    store.Write("prefs.json", {{"mainResource1", 1}});
+    EXPECT_EQ(Read("prefs.json")["mainResource1"], 1) << "nothing was written for a while";
+    EXPECT_FALSE(store.HasPacedWrites());
+    wall.Advance(std::chrono::milliseconds(300));
+    store.Write("prefs.json", {{"mainResource1", 2}});
+    store.Write("quests.json", {{"questsSolved", 1}});
+    EXPECT_EQ(Read("prefs.json")["mainResource1"], 1) << "too soon after the last write";
+    EXPECT_FALSE(folder.Names().contains("quests.json"));
+    EXPECT_EQ(store.Object("prefs.json")["mainResource1"], 2) << "the game sees its writes at once";
+    EXPECT_TRUE(store.HasPacedWrites());
+    EXPECT_EQ(store.Health().unsavedFiles, 2);
+    EXPECT_TRUE(store.Health().saving);
+
+    wall.Advance(std::chrono::milliseconds(699));
+    store.SaveIfDue();
+    EXPECT_EQ(Read("prefs.json")["mainResource1"], 1) << "the interval has not passed";
+    wall.Advance(std::chrono::milliseconds(1));
+    store.SaveIfDue();
+    EXPECT_EQ(Read("prefs.json")["mainResource1"], 2);
+    EXPECT_EQ(Read("quests.json")["questsSolved"], 1);
+    EXPECT_FALSE(store.HasPacedWrites());
+    EXPECT_EQ(store.Health().unsavedFiles, 0);
+}
+
+TEST_F(PacedStoreFolderTest, APacedCommitWaitsWholeAndGoesWithTheRest) {
+    store.Write("prefs.json", {{"mainResource1", 1}});
+    store.Write("prefs.json", {{"mainResource1", 2}});
+    store.BeginCommit();
+    store.Write("prefs.json", {{"mainResource1", 3}});
+    store.Write("upgrades.json", {{"upgrades", json::array({1})}});
+    store.EndCommit();
+    EXPECT_EQ(Read("prefs.json")["mainResource1"], 1) << "neither half of the commit is on disk yet";
+    EXPECT_FALSE(folder.Names().contains("upgrades.json"));
+    wall.Advance(INTERVAL);
+    store.SaveIfDue();
+    EXPECT_EQ(Read("prefs.json")["mainResource1"], 3);
+    EXPECT_EQ(Read("upgrades.json")["upgrades"], json::array({1}));
+    EXPECT_FALSE(folder.Names().contains("commit-journal.json"));
+}
+
+TEST_F(PacedStoreFolderTest, ACommitThatMustReachTheDiskIsThereAtItsEndWithEverythingThatWaited) {
+    store.Write("prefs.json", {{"mainResource1", 1}});
+    store.Write("prefs.json", {{"mainResource1", 2}});
+    ASSERT_TRUE(store.HasPacedWrites());
+    store.BeginCommit();
+    store.Write("pearlResource.json", {{"pearlResource", 90}});
+    store.MustReachDisk();
+    store.Write("items.json", {{"items", json::array()}});
+    EXPECT_FALSE(folder.Names().contains("pearlResource.json")) << "not before the commit ends";
+    store.EndCommit();
+    EXPECT_EQ(Read("pearlResource.json")["pearlResource"], 90) << "no wall time has passed";
+    EXPECT_TRUE(folder.Names().contains("items.json"));
+    EXPECT_EQ(Read("prefs.json")["mainResource1"], 2);
+    EXPECT_FALSE(store.HasPacedWrites());
+
+    store.BeginCommit();
+    store.Write("items.json", {{"items", json::array({1})}});
+    store.EndCommit();
+    EXPECT_EQ(Read("items.json")["items"], json::array()) << "the next commit is paced again";
+    store.Write("exp.json", {{"exp", 1}});
+    store.MustReachDisk();
+    EXPECT_EQ(Read("exp.json")["exp"], 1) << "outside a commit it writes at once";
+    EXPECT_EQ(Read("items.json")["items"], json::array({1}));
+}
+
+TEST_F(PacedStoreFolderTest, SaveNowAndClosingTheFolderWriteEverythingThatWaits) {
+    store.Write("prefs.json", {{"level", 1}});
+    store.Write("prefs.json", {{"level", 2}});
+    store.SaveNow();
+    EXPECT_EQ(Read("prefs.json")["level"], 2);
+    {
+        StoreFolder closing(folder.Path(), clock);
+        closing.PaceWrites(wall, INTERVAL);
+        closing.Write("prefs.json", {{"level", 3}});
+        closing.Remove("quests.json");
+        closing.Write("exp.json", {{"exp", 5}});
+        ASSERT_EQ(Read("prefs.json")["level"], 3);
+        ASSERT_FALSE(folder.Names().contains("exp.json"));
+    }
+    EXPECT_EQ(Read("exp.json")["exp"], 5) << "quitting writes what waited";
+}
+
+TEST_F(PacedStoreFolderTest, AClockSetBackNeverHoldsWritesBack) {
+    store.Write("prefs.json", {{"level", 1}});
+    wall.Advance(-std::chrono::hours(1));
+    store.Write("prefs.json", {{"level", 2}});
+    EXPECT_EQ(Read("prefs.json")["level"], 2);
+}
+
 }  // namespace
 }  // namespace ruvi
