@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/input_record.h"
-#include "platform/core/backend.h"
+#include "app/wrapping_backend.h"
 
 namespace ruvi {
 
@@ -12,24 +12,18 @@ class ManualClock;
 // A backend that plays like the one it wraps and writes down, frame by frame, everything the
 // player did (every input event, the window's size) and how long each frame stepped. The game's
 // clock runs with the frames, so the replay sees the same times.
-class RecordingBackend final : public IBackend {
+class RecordingBackend final : public WrappingBackend {
 public:
     RecordingBackend(IBackend& inner, InputRecordWriter& writer, ManualClock& clock)
-        : inner_(inner), writer_(writer), clock_(clock) {}
+        : WrappingBackend(inner), writer_(writer), clock_(clock) {}
     ~RecordingBackend() override;
 
     bool PollEvents(Scene& scene) override;
     float FrameTime() override;
-    IRenderTarget& Renderer() override { return inner_.Renderer(); }
-    IAudioOutput& Audio() override { return inner_.Audio(); }
-    IDeviceFacts& Device() override { return inner_.Device(); }
-    IRandomSource& Random() override { return inner_.Random(); }
-    IWindowControl& Window() override { return inner_.Window(); }
 
     std::int64_t Frames() const { return frame_; }
 
 private:
-    IBackend& inner_;
     InputRecordWriter& writer_;
     ManualClock& clock_;
     RecordedFrame pending_;

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "app/input_record.h"
-#include "platform/core/backend.h"
+#include "app/wrapping_backend.h"
 #include "platform/core/screen_geometry.h"
 
 namespace ruvi {
@@ -15,10 +15,10 @@ class ManualClock;
 // runs the window, so closing it ends the replay). Positions are the recorded window pixels, or,
 // in a window of another size, the same points of the game view. When the recording ends, a
 // headless replay stops; in a window the player takes over from there.
-class ReplayBackend final : public IBackend {
+class ReplayBackend final : public WrappingBackend {
 public:
     ReplayBackend(IBackend& inner, const InputRecording& recording, ManualClock& clock, bool continueLive)
-        : inner_(inner),
+        : WrappingBackend(inner),
           recording_(recording),
           clock_(clock),
           continueLive_(continueLive),
@@ -26,18 +26,12 @@ public:
 
     bool PollEvents(Scene& scene) override;
     float FrameTime() override;
-    IRenderTarget& Renderer() override { return inner_.Renderer(); }
-    IAudioOutput& Audio() override { return inner_.Audio(); }
-    IDeviceFacts& Device() override { return inner_.Device(); }
-    IRandomSource& Random() override { return inner_.Random(); }
-    IWindowControl& Window() override { return inner_.Window(); }
 
     bool Finished() const { return next_ >= recording_.frames.size(); }
 
 private:
     InputEvent Placed(const InputEvent& event, const ScreenGeometry& now) const;
 
-    IBackend& inner_;
     const InputRecording& recording_;
     ManualClock& clock_;
     bool continueLive_;

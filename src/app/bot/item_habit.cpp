@@ -7,7 +7,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "screens/common/popup_frame.h"
-#include "screens/common/tab_strip.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
@@ -42,25 +41,15 @@ bool ItemHabit::Act(BotTurn& turn) {
     }
     const ItemConfig* item = Wanted(turn);
     if (item == nullptr) return false;
-    if (bot::TopPopup(turn.session) == nullptr) {
-        if (since_ < INTERVAL) return false;
-        GameObject* face = bot::HudFace(turn.session, false);
-        if (face == nullptr) return false;
-        since_ = 0;
-        bot::Tap(turn, *face);
-        return true;
-    }
-    UpgradeMenu* menu = UpgradeMenu::instance;
-    if (menu == nullptr || !bot::IsTop(turn.session, UpgradeMenu::NAME)) return false;
+    if (bot::TopPopup(turn.session) == nullptr) return bot::OpenUpgrades(turn, since_, INTERVAL);
+    UpgradeMenu* menu = bot::TopUpgradeMenu(turn.session);
+    if (menu == nullptr) return false;
     if (menu->IsEquipMode()) {
         const int target = menu->EquipingItem() == toEquip && slot >= 0 ? slot : 0;
         bot::Tap(turn, menu->slots[static_cast<size_t>(target)]->GetGameObject());
         return true;
     }
-    if (menu->ActiveTab() != 2) {
-        bot::Tap(turn, menu->tabs->Tab(2)->GetGameObject());
-        return true;
-    }
+    if (bot::ShowUpgradeTab(turn, *menu, 2)) return true;
     for (GameObject* cell : menu->Rows(2)) {
         const auto* shown = cell->GetComponent<UnequipedItem>();
         if (shown != nullptr && shown->itemConfig == item) {

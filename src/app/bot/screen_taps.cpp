@@ -9,11 +9,14 @@
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_geometry.h"
 #include "screens/common/popup_frame.h"
 #include "screens/common/popup_stack.h"
+#include "screens/common/tab_strip.h"
+#include "screens/progress/upgrade_menu.h"
 
 namespace ruvi::bot {
 
@@ -43,6 +46,25 @@ GameObject* HudFace(GameSession& session, bool map) {
 void Tap(BotTurn& turn, const GameObject& object, int settleFrames) {
     if (Reveal(turn, object)) return;
     turn.pointer.TapUi(object).Wait(settleFrames);
+}
+
+bool OpenUpgrades(BotTurn& turn, float& since, float interval) {
+    if (since < interval) return false;
+    GameObject* face = HudFace(turn.session, false);
+    if (face == nullptr) return false;
+    since = 0;
+    Tap(turn, *face);
+    return true;
+}
+
+UpgradeMenu* TopUpgradeMenu(GameSession& session) {
+    return IsTop(session, UpgradeMenu::NAME) ? UpgradeMenu::instance : nullptr;
+}
+
+bool ShowUpgradeTab(BotTurn& turn, UpgradeMenu& menu, int tab) {
+    if (menu.ActiveTab() == tab) return false;
+    Tap(turn, menu.tabs->Tab(tab)->GetGameObject());
+    return true;
 }
 
 bool Reveal(BotTurn& turn, const GameObject& object) {

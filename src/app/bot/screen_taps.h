@@ -8,6 +8,7 @@ class Button;
 class GameObject;
 class GameSession;
 class PopupFrame;
+class UpgradeMenu;
 struct BotTurn;
 
 // What the habits share to play the screens as a person: which popup is on top, whether a button
@@ -23,6 +24,12 @@ bool IsTop(GameSession& session, const std::string& name);
 bool CanTap(const Button* button);
 // The face of a HUD button (map, upgrade) while it is shown; nullptr otherwise.
 GameObject* HudFace(GameSession& session, bool map);
+// The upgrade screen as the shopping habits reach it: the HUD's upgrade button at most every
+// `interval` seconds (`since` counts them; true when it was tapped), then the screen on top and
+// the tab (true when the tab had to be tapped first).
+bool OpenUpgrades(BotTurn& turn, float& since, float interval);
+UpgradeMenu* TopUpgradeMenu(GameSession& session);
+bool ShowUpgradeTab(BotTurn& turn, UpgradeMenu& menu, int tab);
 // A row out of its list's view is dragged towards the middle first (Reveal); the habit asks again
 // on a later turn and the tap lands then.
 void Tap(BotTurn& turn, const GameObject& object, int settleFrames = SETTLE_FRAMES);

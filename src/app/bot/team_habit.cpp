@@ -6,7 +6,6 @@
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/common/tab_strip.h"
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
 #include "sim/play_policy.h"
@@ -20,20 +19,10 @@ bool TeamHabit::Act(BotTurn& turn) {
     // The team tab shows from the fourth claimed quest on.
     const TeamMemberConfig* member = state.questsClaimed > 3 ? PlayPolicy::CheapestMember(state) : nullptr;
     if (member == nullptr) return false;
-    if (bot::TopPopup(turn.session) == nullptr) {
-        if (since_ < INTERVAL) return false;
-        GameObject* face = bot::HudFace(turn.session, false);
-        if (face == nullptr) return false;
-        since_ = 0;
-        bot::Tap(turn, *face);
-        return true;
-    }
-    UpgradeMenu* menu = UpgradeMenu::instance;
-    if (menu == nullptr || !bot::IsTop(turn.session, UpgradeMenu::NAME)) return false;
-    if (menu->ActiveTab() != 1) {
-        bot::Tap(turn, menu->tabs->Tab(1)->GetGameObject());
-        return true;
-    }
+    if (bot::TopPopup(turn.session) == nullptr) return bot::OpenUpgrades(turn, since_, INTERVAL);
+    UpgradeMenu* menu = bot::TopUpgradeMenu(turn.session);
+    if (menu == nullptr) return false;
+    if (bot::ShowUpgradeTab(turn, *menu, 1)) return true;
     for (GameObject* row : menu->Rows(1)) {
         const auto* item = row->GetComponent<TeamMenuItem>();
         if (item != nullptr && item->member == member && bot::CanTap(item->priceButton.Get())) {

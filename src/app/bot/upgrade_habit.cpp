@@ -6,7 +6,6 @@
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/common/tab_strip.h"
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
 #include "sim/play_policy.h"
@@ -18,20 +17,11 @@ bool UpgradeHabit::Act(BotTurn& turn) {
     if (!turn.pointer.Done()) return false;
     const UpgradeConfig* line = PlayPolicy::CheapestUpgrade(turn.session.State());
     if (line == nullptr) return false;
-    if (bot::TopPopup(turn.session) == nullptr) {
-        if (sinceShopping_ < PlayPolicy::SHOPPING_INTERVAL) return false;
-        GameObject* face = bot::HudFace(turn.session, false);
-        if (face == nullptr) return false;
-        sinceShopping_ = 0;
-        bot::Tap(turn, *face);
-        return true;
-    }
-    UpgradeMenu* menu = UpgradeMenu::instance;
-    if (menu == nullptr || !bot::IsTop(turn.session, UpgradeMenu::NAME)) return false;
-    if (menu->ActiveTab() != 0) {
-        bot::Tap(turn, menu->tabs->Tab(0)->GetGameObject());
-        return true;
-    }
+    if (bot::TopPopup(turn.session) == nullptr)
+        return bot::OpenUpgrades(turn, sinceShopping_, PlayPolicy::SHOPPING_INTERVAL);
+    UpgradeMenu* menu = bot::TopUpgradeMenu(turn.session);
+    if (menu == nullptr) return false;
+    if (bot::ShowUpgradeTab(turn, *menu, 0)) return true;
     for (GameObject* row : menu->Rows(0)) {
         const auto* item = row->GetComponent<UpgradeMenuItem>();
         if (item != nullptr && item->upgrade == line && bot::CanTap(item->purchaseButton.Get())) {
