@@ -8,10 +8,30 @@
 #include "app/recorded_run.h"
 #include "app/recording_backend.h"
 #include "app/replay_backend.h"
+#include <spdlog/spdlog.h>
+
 #include "platform/sdl/sdl_backend.h"
+#include "platform/stores/data_folder.h"
 #include "platform/stores/window_placement_file.h"
 
 namespace ruvi {
+
+namespace {
+
+// A --data-dir keeps everything of its runs, the decoded pictures too; the player's own game
+// keeps them with the system's caches.
+std::filesystem::path PictureCacheFolder(const AppPaths& paths, const std::filesystem::path& dataFolder) {
+    constexpr const char* FOLDER = "picture-cache";
+    if (!paths.dataDir.empty()) return dataFolder / FOLDER;
+    try {
+        return DefaultCacheFolder() / FOLDER;
+    } catch (const std::runtime_error& error) {
+        spdlog::info("{}; pictures are decoded anew at each start", error.what());
+        return {};
+    }
+}
+
+}  // namespace
 
 int PlayInWindow(const CommandContext& context, const PlayOptions& options) {
     std::unique_ptr<ReplaySetup> replay;
@@ -27,6 +47,7 @@ int PlayInWindow(const CommandContext& context, const PlayOptions& options) {
     SdlBackendOptions backendOptions;
     backendOptions.artDirectory = (paths.assetsDir / "art").string();
     backendOptions.packageId = RUVI_PACKAGE_ID;
+    backendOptions.pictureCache = PictureCacheFolder(paths, dataFolder);
     if (replay) {
         // The recorded window, not the remembered one: the same view of the game.
         backendOptions.seed = replay->recording.header.seed;

@@ -37,6 +37,9 @@ void SoundService::TakeSounds() const {
 
 void SoundService::Update() {
     output_.Update();
+    if (pendingSounds_.valid() && pendingSounds_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        TakeSounds();
+    }
     if (!pendingMusic_.valid() || pendingMusic_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return;
     }
@@ -93,7 +96,7 @@ void SoundService::SetMasterVolume(float volume) {
 }
 
 void SoundService::PlayMusic(const std::string& name) {
-    TakeSounds();
+    // The music asked for at the start is made apart from the sounds: it need not wait for them.
     if (name == MUSIC && pendingMusic_.valid() && !sounds_.contains(MUSIC)) {
         if (output_.StartsMusicLate()) {
             musicWanted_ = true;
@@ -101,6 +104,7 @@ void SoundService::PlayMusic(const std::string& name) {
         }
         FinishLoading();
     }
+    TakeSounds();
     auto it = sounds_.find(name);
     if (it == sounds_.end()) {
         spdlog::warn("no music named \"{}\"", name);

@@ -41,7 +41,8 @@ public:
     bool SoundOn() const { return soundOn_; }
 
     void PlayMusic(const std::string& name = "music");
-    // Takes in the music loop once it is made, and starts it if it was asked for meanwhile.
+    // Takes in the sounds and the music loop once they are made (without waiting), and starts the
+    // music if it was asked for meanwhile.
     void Update();
     // Waits until the music loop is made (for tests and tools that need it at once).
     void FinishLoading();

@@ -86,7 +86,10 @@ bool OnSomeDisplay(int x, int y) {
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options)
-    : options_(options), device_(options.packageId, &LocalDeviceFacts::OpenWithSdl), random_(SeedFrom(options.seed)) {
+    : options_(options),
+      fontFile_(std::async(std::launch::async, [] { return FindFontFile(); })),
+      device_(options.packageId, &LocalDeviceFacts::OpenWithSdl),
+      random_(SeedFrom(options.seed)) {
     if (!library_.Ok()) throw std::runtime_error("SDL could not start; see the log");
     // Without a display SDL may settle for a driver that shows nothing; a window nobody can see
     // would look like a hang, so say so instead (headless runs ask for offscreen drawing themselves).
@@ -116,7 +119,9 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches drive the pointer themselves; the mouse events SDL makes up from them would double it.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    drawing_ = std::make_unique<SdlRenderer>(renderer_, options.artDirectory, FindFontFile());
+    drawing_ = std::make_unique<SdlRenderer>(
+        renderer_, options.artDirectory, fontFile_.get(), SdlRenderer::Rasterise::EveryFrame,
+        options.pictureCache.empty() ? nullptr : std::make_unique<PictureCache>(options.pictureCache));
 }
 
 SdlBackend::~SdlBackend() {

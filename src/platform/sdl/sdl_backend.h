@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/backend.h"
@@ -31,6 +33,8 @@ struct SdlBackendOptions {
     int minHeight = 640;
     // Where the window's size, place and fullscreen state are kept between runs; empty: nowhere.
     std::filesystem::path placementFile;
+    // Where decoded pictures are kept between runs; empty: decoded anew at every start.
+    std::filesystem::path pictureCache;
     // Frames per second at most, whether or not vsync holds the frame rate already.
     int frameRateCap = 60;
 };
@@ -65,6 +69,8 @@ private:
     void RememberWindowedPlace();
 
     SdlBackendOptions options_;
+    // Fontconfig reads its whole configuration to answer: asked while SDL starts, not after.
+    std::future<std::optional<std::string>> fontFile_;
     SdlLibrary library_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

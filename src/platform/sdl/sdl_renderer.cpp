@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/sdl/svg_size.h"
+#include "platform/stores/read_file_bytes.h"
 
 namespace ruvi {
 
@@ -50,6 +52,34 @@ Vec2 DrawnSize(const DrawSprite& s) {
     return {s.size.x / std::max(s.uvMax.x - s.uvMin.x, 1e-3f), s.size.y / std::max(s.uvMax.y - s.uvMin.y, 1e-3f)};
 }
 
+// The pixels of a decoded picture as the cache keeps them; nothing for a format it does not take.
+std::optional<PictureCache::Picture> PictureOf(const SDL_Surface& surface) {
+    if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return std::nullopt;
+    PictureCache::Picture picture{surface.w, surface.h, surface.format->format, {}};
+    const auto row = static_cast<std::size_t>(surface.w) * 4;
+    picture.pixels.resize(row * static_cast<std::size_t>(surface.h));
+    for (int y = 0; y < surface.h; ++y) {
+        std::memcpy(&picture.pixels[row * static_cast<std::size_t>(y)],
+                    static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch, row);
+    }
+    return picture;
+}
+
+SDL_Surface* SurfaceOf(const PictureCache::Picture& picture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, picture.format);
+    if (!surface) return nullptr;
+    if (surface->format->BytesPerPixel != 4) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    const auto row = static_cast<std::size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    &picture.pixels[row * static_cast<std::size_t>(y)], row);
+    }
+    return surface;
+}
+
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 SDL_Rect ToSdlInt(const PixelRect& r) {
@@ -63,8 +93,12 @@ SDL_Rect ToSdlInt(const PixelRect& r) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::optional<std::string> fontFile,
-                         Rasterise rasterise)
-    : renderer_(renderer), rasterise_(rasterise), artDirectory_(std::move(artDirectory)), fontFile_(std::move(fontFile)) {
+                         Rasterise rasterise, std::unique_ptr<PictureCache> pictures)
+    : renderer_(renderer),
+      rasterise_(rasterise),
+      artDirectory_(std::move(artDirectory)),
+      fontFile_(std::move(fontFile)),
+      pictures_(std::move(pictures)) {
     if (!fontFile_) spdlog::error("no font found through fontconfig (install fonts-dejavu-core); text is not drawn");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -140,11 +174,37 @@ std::optional<SdlRenderer::SpriteKey> SdlRenderer::SpriteKeyFor(const std::strin
     return SpriteKey{art, SizeStep(native->x * scale)};
 }
 
-SDL_Surface* SdlRenderer::DecodeSprite(const std::string& artDirectory, const SpriteKey& key) {
-    const std::string path = artDirectory + "/" + key.first + ".svg";
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+SDL_Surface* SdlRenderer::DecodeSprite(const SpriteKey& key) const {
+    const std::string path = artDirectory_ + "/" + key.first + ".svg";
+    std::optional<std::string> svg;
+    try {
+        svg = ReadFileBytes(path);
+    } catch (const std::exception& e) {
+        SDL_SetError("%s", e.what());
+        return nullptr;
+    }
+    if (!svg) {
+        SDL_SetError("no such file");
+        return nullptr;
+    }
+    const std::uint64_t hash = pictures_ ? PictureCache::HashOf(*svg) : 0;
+    if (pictures_) {
+        if (auto picture = pictures_->Find(key.first, key.second, hash)) {
+            if (SDL_Surface* surface = SurfaceOf(*picture)) return surface;
+        }
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, key.second, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
+    // The renderers' own layout: blits and texture uploads in it take the fast paths.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    if (surface && pictures_) {
+        if (auto picture = PictureOf(*surface)) pictures_->Keep(key.first, key.second, hash, *picture);
+    }
     return surface;
 }
 
@@ -163,7 +223,7 @@ void SdlRenderer::DecodeNewSprites(const DrawList& list) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < missing.size(); i = next++) {
-            surfaces[i] = DecodeSprite(artDirectory_, missing[i]);
+            surfaces[i] = DecodeSprite(missing[i]);
         }
     };
     const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;
@@ -183,7 +243,7 @@ SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& art, V
     if (!key) return nullptr;
     auto it = sprites_.find(*key);
     if (it == sprites_.end()) {
-        SDL_Surface* surface = DecodeSprite(artDirectory_, *key);
+        SDL_Surface* surface = DecodeSprite(*key);
         if (!surface) {
             ReportOnce(fmt::format("art \"{}\" could not be drawn at {} px: {}", art, key->second, IMG_GetError()));
             return nullptr;

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "platform/render/render_target.h"
+#include "platform/stores/picture_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -18,7 +20,8 @@ namespace ruvi {
 
 // Draws the draw list with an SDL renderer (the window's, or a software one offscreen).
 // Sprites are the SVGs of the art folder, decoded when first drawn at the pixel size they are
-// drawn at (rounded up to a few steps, so a sprite stays sharp at any window size) and cached; text is SDL_ttf in
+// drawn at (rounded up to a few steps, so a sprite stays sharp at any window size) and cached, also on disk between
+// runs when given a picture cache (decoding is most of a start's work); text is SDL_ttf in
 // the font fontconfig finds, cached per string and size (and so are text widths); shapes use SDL2_gfx. The renderer
 // itself stays with its owner.
 class SdlRenderer final : public IRenderTarget {
@@ -28,7 +31,7 @@ public:
     enum class Rasterise { EveryFrame, OnScreenshot };
 
     SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::optional<std::string> fontFile,
-                Rasterise rasterise = Rasterise::EveryFrame);
+                Rasterise rasterise = Rasterise::EveryFrame, std::unique_ptr<PictureCache> pictures = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -59,7 +62,8 @@ private:
     // A picture by name and the width it is decoded at.
     using SpriteKey = std::pair<std::string, int>;
     std::optional<SpriteKey> SpriteKeyFor(const std::string& art, Vec2 drawSize);
-    static SDL_Surface* DecodeSprite(const std::string& artDirectory, const SpriteKey& key);
+    // Safe on any thread: it reads files and the picture cache only.
+    SDL_Surface* DecodeSprite(const SpriteKey& key) const;
     // Decodes the pictures the list draws that have no texture yet side by side on a few threads
     // (the first frame shows dozens at once).
     void DecodeNewSprites(const DrawList& list);
@@ -73,6 +77,7 @@ private:
     Rasterise rasterise_;
     std::string artDirectory_;
     std::optional<std::string> fontFile_;
+    std::unique_ptr<PictureCache> pictures_;
     std::map<std::string, std::optional<Vec2>> artSizes_;
     std::map<std::pair<std::string, int>, CachedTexture> sprites_;
     std::map<std::pair<std::string, int>, CachedTexture> texts_;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -22,7 +23,8 @@ std::filesystem::path AbsoluteFromEnvironment(const char* name) {
     return path.is_absolute() ? path : std::filesystem::path{};
 }
 
-std::filesystem::path HomeFolder() {
+// The home folder, for `what` (a folder under it, found through `variable` first).
+std::filesystem::path HomeFolder(std::string_view what, std::string_view variable) {
     if (auto home = AbsoluteFromEnvironment("HOME"); !home.empty()) return home;
     // No usable $HOME (a service, a bare container): ask the user database.
     std::vector<char> buffer(16384);
@@ -32,19 +34,25 @@ std::filesystem::path HomeFolder() {
         found->pw_dir && found->pw_dir[0] == '/') {
         return found->pw_dir;
     }
-    throw std::runtime_error(
-        "cannot find the data folder: XDG_DATA_HOME and HOME are unset or relative and the user "
-        "has no home folder; pass --data-dir");
+    throw std::runtime_error(fmt::format(
+        "cannot find the {}: {} and HOME are unset or relative and the user has no home folder; pass --data-dir",
+        what, variable));
 }
 
 }  // namespace
 
 std::filesystem::path DefaultDataFolder() {
     std::filesystem::path base = AbsoluteFromEnvironment("XDG_DATA_HOME");
-    if (base.empty()) base = HomeFolder() / ".local" / "share";
+    if (base.empty()) base = HomeFolder("data folder", "XDG_DATA_HOME") / ".local" / "share";
     std::filesystem::path folder = base / APP_FOLDER;
     PrepareDataFolder(folder);
     return folder;
+}
+
+std::filesystem::path DefaultCacheFolder() {
+    std::filesystem::path base = AbsoluteFromEnvironment("XDG_CACHE_HOME");
+    if (base.empty()) base = HomeFolder("cache folder", "XDG_CACHE_HOME") / ".cache";
+    return base / APP_FOLDER;
 }
 
 void PrepareDataFolder(const std::filesystem::path& folder) {

@@ -10,6 +10,10 @@ namespace ruvi {
 // Throws std::runtime_error naming the folder and the reason when it cannot be found or made.
 std::filesystem::path DefaultDataFolder();
 
+// Where what the game can make again (decoded pictures) is kept: $XDG_CACHE_HOME/ruvi-re-zure, or
+// ~/.cache/ruvi-re-zure under the same rules. Not created here; throws like DefaultDataFolder.
+std::filesystem::path DefaultCacheFolder();
+
 // Makes sure `folder` (the default one or a --data-dir) exists as a folder, creating it with its
 // parents; throws std::runtime_error naming it and the reason otherwise.
 void PrepareDataFolder(const std::filesystem::path& folder);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ruvi {
+
+// Decoded pictures kept on disk between runs, so that a start does not rasterise the same art
+// again: one file per picture name and decoded width, checked against a hash of the source's
+// bytes, so a changed picture is decoded anew. Only a cache: a missing, stale or damaged file is
+// a miss, a failed write is skipped (noted once in the log), nothing is flushed to the disk, and
+// the least recently used files go once the folder outgrows its limit. Safe to use from several
+// threads at once.
+class PictureCache {
+public:
+    // Four bytes a pixel, rows packed, in the decoder's own pixel format (kept as given).
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::uint32_t format = 0;
+        std::vector<std::uint8_t> pixels;
+    };
+
+    static constexpr std::uintmax_t DEFAULT_LIMIT_BYTES = 64u << 20;
+
+    explicit PictureCache(std::filesystem::path folder, std::uintmax_t limitBytes = DEFAULT_LIMIT_BYTES);
+
+    // The picture `name` kept for the decode width `width` (the picture itself may be a pixel
+    // wider, as decoders round) from a source with hash `sourceHash`, or nothing.
+    std::optional<Picture> Find(const std::string& name, int width, std::uint64_t sourceHash) const;
+    // Keeps `picture` for the next Find with the same name, width and source hash.
+    void Keep(const std::string& name, int width, std::uint64_t sourceHash, const Picture& picture);
+
+    // A hash of a source's bytes that stays the same from run to run (FNV-1a, 64 bits).
+    static std::uint64_t HashOf(std::string_view bytes);
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    std::filesystem::path FileOf(const std::string& name, int width) const;
+    // Removes the least recently used files until the folder fits its limit.
+    void Trim();
+    void ReportOnce(const std::string& what);
+
+    std::filesystem::path folder_;
+    std::uintmax_t limitBytes_;
+    std::mutex mutex_;
+    bool reported_ = false;
+};
+
+}  // namespace ruvi
