@@ -65,8 +65,9 @@ void AudioMixer::Add(Voice& voice, bool loops, float* sum, std::size_t frames) {
     std::size_t i = 0;
     while (i < frames) {
         const std::size_t n = std::min(frames - i, samples.size() - voice.position);
-        for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t k = 0; k < n; ++k) {
             sum[i + k] += static_cast<float>(samples[voice.position + k]) * voice.volume;
+        }
         i += n;
         voice.position += n;
         if (voice.position == samples.size()) {
