@@ -6,7 +6,7 @@
 
 namespace ruvi {
 
-// Where sounds go: the SDL mixer, or a recorder where there is no audio device. Buffers are
+// Where sounds go: an SDL audio device, or a recorder where there is no audio device. Buffers are
 // shared so the output may keep them for as long as it plays them.
 class IAudioOutput {
 public:

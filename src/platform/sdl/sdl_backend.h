@@ -42,7 +42,7 @@ struct SdlBackendOptions {
 // The game in a resizable portrait window: vsync and a frame-rate cap (a slow tick while
 // minimised), letterboxed drawing, mouse button 0 and the first touch as the pointer, the game's
 // keys (the mouse's back button is Back), focus and minimise, fullscreen, a minimum size, the
-// place remembered between runs, SDL_mixer sound (silent where there is no device).
+// place remembered between runs, sound on an SDL audio device (silent where there is no device).
 class SdlBackend final : public IBackend, private IWindowControl {
 public:
     explicit SdlBackend(const SdlBackendOptions& options);
