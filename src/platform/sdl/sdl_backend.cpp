@@ -88,6 +88,8 @@ bool OnSomeDisplay(int x, int y) {
 SdlBackend::SdlBackend(const SdlBackendOptions& options)
     : options_(options),
       fontFile_(std::async(std::launch::async, [] { return FindFontFile(); })),
+      pictures_(options.pictureCache.empty() ? nullptr : std::make_unique<PictureCache>(options.pictureCache)),
+      prefetched_(PrefetchFirstFrame(PictureDecoder(options.artDirectory, pictures_.get()))),
       device_(options.packageId, &LocalDeviceFacts::OpenWithSdl),
       random_(SeedFrom(options.seed)) {
     if (!library_.Ok()) throw std::runtime_error("SDL could not start; see the log");
@@ -119,9 +121,9 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches drive the pointer themselves; the mouse events SDL makes up from them would double it.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    drawing_ = std::make_unique<SdlRenderer>(
-        renderer_, options.artDirectory, fontFile_.get(), SdlRenderer::Rasterise::EveryFrame,
-        options.pictureCache.empty() ? nullptr : std::make_unique<PictureCache>(options.pictureCache));
+    drawing_ = std::make_unique<SdlRenderer>(renderer_, options.artDirectory, fontFile_.get(),
+                                             SdlRenderer::Rasterise::EveryFrame, std::move(pictures_),
+                                             std::move(prefetched_));
 }
 
 SdlBackend::~SdlBackend() {

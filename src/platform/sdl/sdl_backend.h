@@ -69,8 +69,11 @@ private:
     void RememberWindowedPlace();
 
     SdlBackendOptions options_;
-    // Fontconfig reads its whole configuration to answer: asked while SDL starts, not after.
+    // Fontconfig reads its whole configuration to answer, and the first frame's pictures take a
+    // while to read: both are started before SDL, to be ready when it is.
     std::future<std::optional<std::string>> fontFile_;
+    std::unique_ptr<PictureCache> pictures_;
+    std::future<DecodedPictures> prefetched_;
     SdlLibrary library_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

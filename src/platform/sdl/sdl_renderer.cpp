@@ -1,11 +1,8 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstring>
 #include <fstream>
-#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -15,7 +12,6 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/sdl/svg_size.h"
-#include "platform/stores/read_file_bytes.h"
 
 namespace ruvi {
 
@@ -52,34 +48,6 @@ Vec2 DrawnSize(const DrawSprite& s) {
     return {s.size.x / std::max(s.uvMax.x - s.uvMin.x, 1e-3f), s.size.y / std::max(s.uvMax.y - s.uvMin.y, 1e-3f)};
 }
 
-// The pixels of a decoded picture as the cache keeps them; nothing for a format it does not take.
-std::optional<PictureCache::Picture> PictureOf(const SDL_Surface& surface) {
-    if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return std::nullopt;
-    PictureCache::Picture picture{surface.w, surface.h, surface.format->format, {}};
-    const auto row = static_cast<std::size_t>(surface.w) * 4;
-    picture.pixels.resize(row * static_cast<std::size_t>(surface.h));
-    for (int y = 0; y < surface.h; ++y) {
-        std::memcpy(&picture.pixels[row * static_cast<std::size_t>(y)],
-                    static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch, row);
-    }
-    return picture;
-}
-
-SDL_Surface* SurfaceOf(const PictureCache::Picture& picture) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, picture.format);
-    if (!surface) return nullptr;
-    if (surface->format->BytesPerPixel != 4) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    const auto row = static_cast<std::size_t>(picture.width) * 4;
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    &picture.pixels[row * static_cast<std::size_t>(y)], row);
-    }
-    return surface;
-}
-
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 SDL_Rect ToSdlInt(const PixelRect& r) {
@@ -93,12 +61,15 @@ SDL_Rect ToSdlInt(const PixelRect& r) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::optional<std::string> fontFile,
-                         Rasterise rasterise, std::unique_ptr<PictureCache> pictures)
+                         Rasterise rasterise, std::unique_ptr<PictureCache> pictures,
+                         std::future<DecodedPictures> prefetched)
     : renderer_(renderer),
       rasterise_(rasterise),
       artDirectory_(std::move(artDirectory)),
       fontFile_(std::move(fontFile)),
-      pictures_(std::move(pictures)) {
+      pictures_(std::move(pictures)),
+      decoder_(artDirectory_, pictures_.get()),
+      prefetched_(std::move(prefetched)) {
     if (!fontFile_) spdlog::error("no font found through fontconfig (install fonts-dejavu-core); text is not drawn");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -174,67 +145,28 @@ std::optional<SdlRenderer::SpriteKey> SdlRenderer::SpriteKeyFor(const std::strin
     return SpriteKey{art, SizeStep(native->x * scale)};
 }
 
-SDL_Surface* SdlRenderer::DecodeSprite(const SpriteKey& key) const {
-    const std::string path = artDirectory_ + "/" + key.first + ".svg";
-    std::optional<std::string> svg;
-    try {
-        svg = ReadFileBytes(path);
-    } catch (const std::exception& e) {
-        SDL_SetError("%s", e.what());
-        return nullptr;
-    }
-    if (!svg) {
-        SDL_SetError("no such file");
-        return nullptr;
-    }
-    const std::uint64_t hash = pictures_ ? PictureCache::HashOf(*svg) : 0;
-    if (pictures_) {
-        if (auto picture = pictures_->Find(key.first, key.second, hash)) {
-            if (SDL_Surface* surface = SurfaceOf(*picture)) return surface;
+void SdlRenderer::DecodeNewSprites(const DrawList& list) {
+    if (prefetched_.valid()) {
+        for (auto& [key, surface] : prefetched_.get()) {
+            if (sprites_.contains(key)) continue;
+            if (const auto t = TextureOf(surface.release())) sprites_.emplace(key, *t);
         }
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, key.second, 0) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    // The renderers' own layout: blits and texture uploads in it take the fast paths.
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
-    if (surface && pictures_) {
-        if (auto picture = PictureOf(*surface)) pictures_->Keep(key.first, key.second, hash, *picture);
-    }
-    return surface;
-}
-
-void SdlRenderer::DecodeNewSprites(const DrawList& list) {
+    std::vector<SpriteKey> drawn;
     std::vector<SpriteKey> missing;
     for (const DrawSprite* s : list.All<DrawSprite>()) {
         const auto key = SpriteKeyFor(s->art, DrawnSize(*s));
-        if (key && !sprites_.contains(*key) && std::ranges::find(missing, *key) == missing.end()) {
-            missing.push_back(*key);
-        }
+        if (!key || std::ranges::find(drawn, *key) != drawn.end()) continue;
+        drawn.push_back(*key);
+        if (!sprites_.contains(*key)) missing.push_back(*key);
     }
+    if (frame_ == 1 && pictures_) pictures_->KeepFirstFrame(drawn);
     if (missing.size() < 2) return;
-    // Decoding is plain computation on each file's own data; textures are made here afterwards,
-    // on the renderer's thread.
-    std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < missing.size(); i = next++) {
-            surfaces[i] = DecodeSprite(missing[i]);
-        }
-    };
-    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;
-    std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < std::min(helpers, missing.size() - 1); ++i) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
+    std::vector<SurfacePtr> surfaces = decoder_.DecodeAll(missing);
     for (std::size_t i = 0; i < missing.size(); ++i) {
         // One that failed is tried again when drawn, which reports why.
         if (!surfaces[i]) continue;
-        if (const auto t = TextureOf(surfaces[i])) sprites_.emplace(missing[i], *t);
+        if (const auto t = TextureOf(surfaces[i].release())) sprites_.emplace(missing[i], *t);
     }
 }
 
@@ -243,12 +175,12 @@ SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& art, V
     if (!key) return nullptr;
     auto it = sprites_.find(*key);
     if (it == sprites_.end()) {
-        SDL_Surface* surface = DecodeSprite(*key);
+        SurfacePtr surface = decoder_.Decode(*key);
         if (!surface) {
             ReportOnce(fmt::format("art \"{}\" could not be drawn at {} px: {}", art, key->second, IMG_GetError()));
             return nullptr;
         }
-        const auto t = TextureOf(surface);
+        const auto t = TextureOf(surface.release());
         if (!t) return nullptr;
         it = sprites_.emplace(*key, *t).first;
     }

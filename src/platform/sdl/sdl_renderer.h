@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/render/render_target.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/stores/picture_cache.h"
 
 struct SDL_Renderer;
@@ -21,7 +22,8 @@ namespace ruvi {
 // Draws the draw list with an SDL renderer (the window's, or a software one offscreen).
 // Sprites are the SVGs of the art folder, decoded when first drawn at the pixel size they are
 // drawn at (rounded up to a few steps, so a sprite stays sharp at any window size) and cached, also on disk between
-// runs when given a picture cache (decoding is most of a start's work); text is SDL_ttf in
+// runs when given a picture cache (decoding is most of a start's work; the pictures of the first frame
+// may come decoded ahead, see PrefetchFirstFrame); text is SDL_ttf in
 // the font fontconfig finds, cached per string and size (and so are text widths); shapes use SDL2_gfx. The renderer
 // itself stays with its owner.
 class SdlRenderer final : public IRenderTarget {
@@ -31,7 +33,8 @@ public:
     enum class Rasterise { EveryFrame, OnScreenshot };
 
     SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::optional<std::string> fontFile,
-                Rasterise rasterise = Rasterise::EveryFrame, std::unique_ptr<PictureCache> pictures = nullptr);
+                Rasterise rasterise = Rasterise::EveryFrame, std::unique_ptr<PictureCache> pictures = nullptr,
+                std::future<DecodedPictures> prefetched = {});
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -59,13 +62,10 @@ private:
     void Render(const DrawList& list, Color background, const PixelRect& viewport);
     // A blending texture of `surface`, which it frees; nothing when no texture can be made.
     std::optional<CachedTexture> TextureOf(SDL_Surface* surface);
-    // A picture by name and the width it is decoded at.
-    using SpriteKey = std::pair<std::string, int>;
+    using SpriteKey = PictureKey;
     std::optional<SpriteKey> SpriteKeyFor(const std::string& art, Vec2 drawSize);
-    // Safe on any thread: it reads files and the picture cache only.
-    SDL_Surface* DecodeSprite(const SpriteKey& key) const;
-    // Decodes the pictures the list draws that have no texture yet side by side on a few threads
-    // (the first frame shows dozens at once).
+    // Makes textures of the pictures the list draws that have none yet, decoded side by side (and
+    // of those decoded ahead); the first frame's pictures are noted in the cache for the next start.
     void DecodeNewSprites(const DrawList& list);
     CachedTexture* SpriteTexture(const std::string& art, Vec2 drawSize);
     CachedTexture* TextTexture(const std::string& text, int size);
@@ -78,6 +78,9 @@ private:
     std::string artDirectory_;
     std::optional<std::string> fontFile_;
     std::unique_ptr<PictureCache> pictures_;
+    PictureDecoder decoder_;
+    // Declared after the cache it reads: it is waited for before the cache goes.
+    std::future<DecodedPictures> prefetched_;
     std::map<std::string, std::optional<Vec2>> artSizes_;
     std::map<std::pair<std::string, int>, CachedTexture> sprites_;
     std::map<std::pair<std::string, int>, CachedTexture> texts_;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace ruvi {
@@ -21,6 +22,9 @@ constexpr std::array<char, 8> MAGIC{'R', 'U', 'V', 'I', 'P', 'I', 'C', '1'};
 constexpr std::size_t HEADER_BYTES = 32;
 constexpr std::string_view EXTENSION = ".picture";
 constexpr std::string_view PART_MARK = ".part-";
+constexpr const char* FIRST_FRAME_FILE = "first-frame.txt";
+// More than any first frame shows; a longer list is damage.
+constexpr std::size_t MAX_FIRST_FRAME = 256;
 // Wider or taller than any texture a renderer takes: such a header is damage.
 constexpr std::uint32_t MAX_SIDE = 16384;
 
@@ -106,26 +110,34 @@ void PictureCache::Keep(const std::string& name, int width, std::uint64_t source
         ReportOnce(fmt::format("cannot create the picture cache folder '{}': {}", folder_.string(), error.message()));
         return;
     }
-    static std::atomic<unsigned> written{0};
-    const fs::path file = FileOf(name, width);
-    const fs::path part =
-        folder_ / fmt::format(".{}{}{}-{}", file.filename().string(), PART_MARK, ::getpid(), written++);
     std::array<std::uint8_t, HEADER_BYTES> header{};
     std::memcpy(header.data(), MAGIC.data(), MAGIC.size());
     PutLe(&header[8], sourceHash, 8);
     PutLe(&header[16], static_cast<std::uint32_t>(picture.width), 4);
     PutLe(&header[20], static_cast<std::uint32_t>(picture.height), 4);
     PutLe(&header[24], picture.format, 4);
+    const auto* pixels = reinterpret_cast<const char*>(picture.pixels.data());
+    if (!WriteWhole(FileOf(name, width), {reinterpret_cast<const char*>(header.data()), header.size()},
+                    {pixels, picture.pixels.size()})) {
+        return;
+    }
+    Trim();
+}
+
+bool PictureCache::WriteWhole(const fs::path& file, std::string_view head, std::string_view bytes) {
+    static std::atomic<unsigned> written{0};
+    const fs::path part =
+        folder_ / fmt::format(".{}{}{}-{}", file.filename().string(), PART_MARK, ::getpid(), written++);
+    std::error_code error;
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(header.data()), header.size());
-        out.write(reinterpret_cast<const char*>(picture.pixels.data()),
-                  static_cast<std::streamsize>(picture.pixels.size()));
+        out.write(head.data(), static_cast<std::streamsize>(head.size()));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             fs::remove(part, error);
             ReportOnce(fmt::format("cannot write the picture cache file '{}'", part.string()));
-            return;
+            return false;
         }
     }
     // Readers see the old file or the whole new one, never a part.
@@ -133,9 +145,35 @@ void PictureCache::Keep(const std::string& name, int width, std::uint64_t source
     if (error) {
         fs::remove(part, error);
         ReportOnce(fmt::format("cannot write the picture cache file '{}': {}", file.string(), error.message()));
-        return;
+        return false;
     }
-    Trim();
+    return true;
+}
+
+std::vector<std::pair<std::string, int>> PictureCache::FirstFrame() const {
+    std::vector<std::pair<std::string, int>> pictures;
+    std::ifstream in(folder_ / FIRST_FRAME_FILE);
+    std::string line;
+    while (std::getline(in, line) && pictures.size() < MAX_FIRST_FRAME) {
+        std::istringstream fields(line);
+        std::string name;
+        int width = 0;
+        // A line that is not "name width" is skipped: the list only saves time.
+        if (fields >> name >> width && IsPlainName(name) && width > 0 && width <= static_cast<int>(MAX_SIDE)) {
+            pictures.emplace_back(name, width);
+        }
+    }
+    return pictures;
+}
+
+void PictureCache::KeepFirstFrame(const std::vector<std::pair<std::string, int>>& pictures) {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    std::string text;
+    for (const auto& [name, width] : pictures) {
+        if (IsPlainName(name) && width > 0) text += fmt::format("{} {}\n", name, width);
+    }
+    if (!error) WriteWhole(folder_ / FIRST_FRAME_FILE, {}, text);
 }
 
 void PictureCache::Trim() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ruvi {
@@ -36,6 +37,11 @@ public:
     // Keeps `picture` for the next Find with the same name, width and source hash.
     void Keep(const std::string& name, int width, std::uint64_t sourceHash, const Picture& picture);
 
+    // The pictures (name, decode width) the last run showed in its first frame, so that the next
+    // start can read them while its window opens; empty when unknown.
+    std::vector<std::pair<std::string, int>> FirstFrame() const;
+    void KeepFirstFrame(const std::vector<std::pair<std::string, int>>& pictures);
+
     // A hash of a source's bytes that stays the same from run to run (FNV-1a, 64 bits).
     static std::uint64_t HashOf(std::string_view bytes);
 
@@ -43,6 +49,9 @@ public:
 
 private:
     std::filesystem::path FileOf(const std::string& name, int width) const;
+    // Writes `bytes` to `file` in the folder through a part file renamed over it; false on failure
+    // (reported once).
+    bool WriteWhole(const std::filesystem::path& file, std::string_view head, std::string_view bytes);
     // Removes the least recently used files until the folder fits its limit.
     void Trim();
     void ReportOnce(const std::string& what);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/sdl/sdl_renderer.h"
@@ -37,11 +38,11 @@ struct PictureCacheDraw : ::testing::Test {
     }
 
     // The colour left of the square after one frame drawn by a renderer of its own.
-    Rgb DrawnDisc(bool withCache) {
+    Rgb DrawnDisc(bool withCache, std::future<DecodedPictures> prefetched = {}) {
         SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
         {
             SdlRenderer renderer(sdl, art.string(), std::nullopt, SdlRenderer::Rasterise::EveryFrame,
-                                 withCache ? std::make_unique<PictureCache>(cache) : nullptr);
+                                 withCache ? std::make_unique<PictureCache>(cache) : nullptr, std::move(prefetched));
             DrawList list;
             DrawSprite marker;
             marker.art = "marker";
@@ -59,7 +60,9 @@ struct PictureCacheDraw : ::testing::Test {
     }
 
     fs::path CachedFile() const {
-        for (const auto& entry : fs::directory_iterator(cache)) return entry.path();
+        for (const auto& entry : fs::directory_iterator(cache)) {
+            if (entry.path().extension() == ".picture") return entry.path();
+        }
         return {};
     }
 };
@@ -90,6 +93,26 @@ TEST_F(PictureCacheDraw, AStartDrawsFromTheCacheUntilThePictureChanges) {
     EXPECT_EQ(DrawnDisc(true), blue);
     EXPECT_EQ(DrawnDisc(true), blue);
     EXPECT_EQ(CachedFile(), file);
+}
+
+TEST_F(PictureCacheDraw, TheNextStartReadsTheFirstFramesPicturesAheadAndDrawsThem) {
+    ASSERT_EQ(DrawnDisc(true), (Rgb{0xE0, 0x20, 0x20}));
+    PictureCache pictures(cache);
+    const auto firstFrame = pictures.FirstFrame();
+    ASSERT_EQ(firstFrame.size(), 1u);
+    EXPECT_EQ(firstFrame.front().first, "marker");
+
+    // What the prefetch read is drawn as it is: here a green picture under the marker's key.
+    DecodedPictures green;
+    green.emplace_back(firstFrame.front(),
+                       SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 112, 112, 32, SDL_PIXELFORMAT_ARGB8888)));
+    SDL_FillRect(green.back().second.get(), nullptr, 0xFF00FF00);
+    std::promise<DecodedPictures> ahead;
+    ahead.set_value(std::move(green));
+    EXPECT_EQ(DrawnDisc(true, ahead.get_future()), (Rgb{0, 0xFF, 0}));
+
+    // The real prefetch reads the cache's own picture.
+    EXPECT_EQ(DrawnDisc(true, PrefetchFirstFrame(PictureDecoder(art.string(), &pictures))), (Rgb{0xE0, 0x20, 0x20}));
 }
 
 }  // namespace

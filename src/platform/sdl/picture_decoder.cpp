@@ -1,0 +1,108 @@
+#include "platform/sdl/picture_decoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <optional>
+#include <thread>
+
+#include "platform/stores/read_file_bytes.h"
+
+namespace ruvi {
+
+namespace {
+
+// The pixels of a decoded picture as the cache keeps them; nothing for a format it does not take.
+std::optional<PictureCache::Picture> PictureOf(const SDL_Surface& surface) {
+    if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return std::nullopt;
+    PictureCache::Picture picture{surface.w, surface.h, surface.format->format, {}};
+    const auto row = static_cast<std::size_t>(surface.w) * 4;
+    picture.pixels.resize(row * static_cast<std::size_t>(surface.h));
+    for (int y = 0; y < surface.h; ++y) {
+        std::memcpy(&picture.pixels[row * static_cast<std::size_t>(y)],
+                    static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch,
+                    row);
+    }
+    return picture;
+}
+
+SurfacePtr SurfaceOf(const PictureCache::Picture& picture) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, picture.format));
+    if (!surface || surface->format->BytesPerPixel != 4) return nullptr;
+    const auto row = static_cast<std::size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    &picture.pixels[row * static_cast<std::size_t>(y)], row);
+    }
+    return surface;
+}
+
+}  // namespace
+
+void SurfaceFree::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+SurfacePtr PictureDecoder::Decode(const PictureKey& key) const {
+    const std::string path = artDirectory_ + "/" + key.first + ".svg";
+    std::optional<std::string> svg;
+    try {
+        svg = ReadFileBytes(path);
+    } catch (const std::exception& e) {
+        SDL_SetError("%s", e.what());
+        return nullptr;
+    }
+    if (!svg) {
+        SDL_SetError("no such file");
+        return nullptr;
+    }
+    const std::uint64_t hash = cache_ ? PictureCache::HashOf(*svg) : 0;
+    if (cache_) {
+        if (auto picture = cache_->Find(key.first, key.second, hash)) {
+            if (SurfacePtr surface = SurfaceOf(*picture)) return surface;
+        }
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, key.second, 0) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    // The renderers' own layout: blits and texture uploads in it take the fast paths.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    if (surface && cache_) {
+        if (auto picture = PictureOf(*surface)) cache_->Keep(key.first, key.second, hash, *picture);
+    }
+    return surface;
+}
+
+std::vector<SurfacePtr> PictureDecoder::DecodeAll(const std::vector<PictureKey>& keys) const {
+    std::vector<SurfacePtr> surfaces(keys.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < keys.size(); i = next++) surfaces[i] = Decode(keys[i]);
+    };
+    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i + 1 < keys.size() && i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    return surfaces;
+}
+
+std::future<DecodedPictures> PrefetchFirstFrame(const PictureDecoder& decoder) {
+    if (!decoder.Cache()) return {};
+    return std::async(std::launch::async, [decoder] {
+        const std::vector<PictureKey> keys = decoder.Cache()->FirstFrame();
+        std::vector<SurfacePtr> surfaces = decoder.DecodeAll(keys);
+        DecodedPictures decoded;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (surfaces[i]) decoded.emplace_back(keys[i], std::move(surfaces[i]));
+        }
+        return decoded;
+    });
+}
+
+}  // namespace ruvi

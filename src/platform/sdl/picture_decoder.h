@@ -1,0 +1,50 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/stores/picture_cache.h"
+
+struct SDL_Surface;
+
+namespace ruvi {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A picture of the art folder by name and the width it is decoded at.
+using PictureKey = std::pair<std::string, int>;
+
+// Decodes the art's SVG pictures into surfaces in the renderers' own pixel layout (ARGB8888),
+// through the picture cache when there is one (nullptr: none). Plain computation on files and the
+// cache, safe on any thread: no renderer is touched. A picture that cannot be read or decoded has
+// no surface, and SDL's error says why.
+class PictureDecoder {
+public:
+    PictureDecoder(std::string artDirectory, PictureCache* cache)
+        : artDirectory_(std::move(artDirectory)), cache_(cache) {}
+
+    SurfacePtr Decode(const PictureKey& key) const;
+    // Decodes side by side on a few threads (a first frame shows dozens of pictures at once).
+    std::vector<SurfacePtr> DecodeAll(const std::vector<PictureKey>& keys) const;
+
+    PictureCache* Cache() const { return cache_; }
+
+private:
+    std::string artDirectory_;
+    PictureCache* cache_;
+};
+
+// Pictures decoded ahead of being drawn, with the key each was decoded for.
+using DecodedPictures = std::vector<std::pair<PictureKey, SurfacePtr>>;
+
+// Starts decoding, on threads of its own, the pictures the cache says the last run showed first:
+// a start reads them while SDL opens the window. No future (not valid) without a cache.
+std::future<DecodedPictures> PrefetchFirstFrame(const PictureDecoder& decoder);
+
+}  // namespace ruvi
