@@ -78,31 +78,47 @@ SurfacePtr PictureDecoder::Decode(const PictureKey& key) const {
     return surface;
 }
 
-std::vector<SurfacePtr> PictureDecoder::DecodeAll(const std::vector<PictureKey>& keys) const {
-    std::vector<SurfacePtr> surfaces(keys.size());
+SurfacePtr StretchedTo(SDL_Surface& surface, int width, int height) {
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!stretched || surface.format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_SoftStretchLinear(&surface, nullptr, stretched.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    return stretched;
+}
+
+std::vector<PictureDecoder::Decoded> PictureDecoder::DecodeAll(const std::vector<PictureRequest>& requests) const {
+    std::vector<Decoded> decoded(requests.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < keys.size(); i = next++) surfaces[i] = Decode(keys[i]);
+        for (std::size_t i = next++; i < requests.size(); i = next++) {
+            const PictureRequest& request = requests[i];
+            Decoded& out = decoded[i];
+            out.request = request;
+            out.surface = Decode({request.name, request.width});
+            const int w = request.drawnWidth;
+            const int h = request.drawnHeight;
+            if (!out.surface || w <= 0 || h <= 0 || w > out.surface->w || h > out.surface->h ||
+                (w == out.surface->w && h == out.surface->h)) {
+                continue;
+            }
+            if (SurfacePtr stretched = StretchedTo(*out.surface, w, h)) {
+                out.surface = std::move(stretched);
+                out.atDrawnSize = true;
+            }
+        }
     };
     const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;
     std::vector<std::thread> threads;
-    for (std::size_t i = 0; i + 1 < keys.size() && i < helpers; ++i) threads.emplace_back(work);
+    for (std::size_t i = 0; i + 1 < requests.size() && i < helpers; ++i) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
-    return surfaces;
+    return decoded;
 }
 
 std::future<DecodedPictures> PrefetchFirstFrame(const PictureDecoder& decoder) {
     if (!decoder.Cache()) return {};
-    return std::async(std::launch::async, [decoder] {
-        const std::vector<PictureKey> keys = decoder.Cache()->FirstFrame();
-        std::vector<SurfacePtr> surfaces = decoder.DecodeAll(keys);
-        DecodedPictures decoded;
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (surfaces[i]) decoded.emplace_back(keys[i], std::move(surfaces[i]));
-        }
-        return decoded;
-    });
+    return std::async(std::launch::async, [decoder] { return decoder.DecodeAll(decoder.Cache()->FirstFrame()); });
 }
 
 }  // namespace ruvi

@@ -30,8 +30,15 @@ public:
         : artDirectory_(std::move(artDirectory)), cache_(cache) {}
 
     SurfacePtr Decode(const PictureKey& key) const;
+
+    struct Decoded {
+        PictureRequest request;
+        SurfacePtr surface;  // none when it failed
+        // Made at the drawn size (asked for, and smaller than the decode size).
+        bool atDrawnSize = false;
+    };
     // Decodes side by side on a few threads (a first frame shows dozens of pictures at once).
-    std::vector<SurfacePtr> DecodeAll(const std::vector<PictureKey>& keys) const;
+    std::vector<Decoded> DecodeAll(const std::vector<PictureRequest>& requests) const;
 
     PictureCache* Cache() const { return cache_; }
 
@@ -40,8 +47,11 @@ private:
     PictureCache* cache_;
 };
 
-// Pictures decoded ahead of being drawn, with the key each was decoded for.
-using DecodedPictures = std::vector<std::pair<PictureKey, SurfacePtr>>;
+// A copy of `surface` (ARGB8888) scaled to `width` x `height` with linear filtering; none on failure.
+SurfacePtr StretchedTo(SDL_Surface& surface, int width, int height);
+
+// Pictures decoded ahead of being drawn.
+using DecodedPictures = std::vector<PictureDecoder::Decoded>;
 
 // Starts decoding, on threads of its own, the pictures the cache says the last run showed first:
 // a start reads them while SDL opens the window. No future (not valid) without a cache.

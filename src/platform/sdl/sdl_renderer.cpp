@@ -48,6 +48,19 @@ Vec2 DrawnSize(const DrawSprite& s) {
     return {s.size.x / std::max(s.uvMax.x - s.uvMin.x, 1e-3f), s.size.y / std::max(s.uvMax.y - s.uvMin.y, 1e-3f)};
 }
 
+// Destroys the textures last used before frame `frame`.
+template <class Key, class Texture>
+void DropOlderThan(std::map<Key, Texture>& textures, std::int64_t frame) {
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (it->second.lastUsed < frame) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 SDL_Rect ToSdlInt(const PixelRect& r) {
@@ -70,12 +83,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::
       pictures_(std::move(pictures)),
       decoder_(artDirectory_, pictures_.get()),
       prefetched_(std::move(prefetched)) {
+    SDL_RendererInfo info{};
+    scalesSlowly_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!fontFile_) spdlog::error("no font found through fontconfig (install fonts-dejavu-core); text is not drawn");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, t] : sprites_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : exact_) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
@@ -145,29 +161,69 @@ std::optional<SdlRenderer::SpriteKey> SdlRenderer::SpriteKeyFor(const std::strin
     return SpriteKey{art, SizeStep(native->x * scale)};
 }
 
+std::optional<SdlRenderer::ExactKey> SdlRenderer::ExactKeyFor(const DrawSprite& s) const {
+    if (!scalesSlowly_ || s.degrees != 0 || s.flipX || s.flipY || s.uvMin != Vec2{0, 0} || s.uvMax != Vec2{1, 1}) {
+        return std::nullopt;
+    }
+    // Whole pixels as the software renderer takes a destination.
+    const int w = static_cast<int>(s.size.x);
+    const int h = static_cast<int>(s.size.y);
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return ExactKey{s.art, w, h};
+}
+
+std::optional<PictureRequest> SdlRenderer::RequestFor(const DrawSprite& s) {
+    const auto key = SpriteKeyFor(s.art, DrawnSize(s));
+    if (!key) return std::nullopt;
+    PictureRequest request{key->first, key->second};
+    if (const auto exact = ExactKeyFor(s)) {
+        request.drawnWidth = std::get<1>(*exact);
+        request.drawnHeight = std::get<2>(*exact);
+    }
+    return request;
+}
+
+void SdlRenderer::AddTexture(PictureDecoder::Decoded& decoded) {
+    // One that failed is tried again when drawn, which reports why.
+    if (!decoded.surface) return;
+    const PictureRequest& r = decoded.request;
+    if (decoded.atDrawnSize) {
+        const ExactKey key{r.name, r.drawnWidth, r.drawnHeight};
+        if (exact_.contains(key)) return;
+        if (auto t = TextureOf(decoded.surface.release())) exact_.emplace(key, *t);
+    } else {
+        const SpriteKey key{r.name, r.width};
+        if (sprites_.contains(key)) return;
+        if (auto t = TextureOf(decoded.surface.release())) sprites_.emplace(key, *t);
+    }
+}
+
 void SdlRenderer::DecodeNewSprites(const DrawList& list) {
     if (prefetched_.valid()) {
-        for (auto& [key, surface] : prefetched_.get()) {
-            if (sprites_.contains(key)) continue;
-            if (const auto t = TextureOf(surface.release())) sprites_.emplace(key, *t);
-        }
+        for (PictureDecoder::Decoded& decoded : prefetched_.get()) AddTexture(decoded);
     }
-    std::vector<SpriteKey> drawn;
-    std::vector<SpriteKey> missing;
+    std::vector<PictureRequest> drawn;
+    std::vector<PictureRequest> missing;
     for (const DrawSprite* s : list.All<DrawSprite>()) {
-        const auto key = SpriteKeyFor(s->art, DrawnSize(*s));
-        if (!key || std::ranges::find(drawn, *key) != drawn.end()) continue;
-        drawn.push_back(*key);
-        if (!sprites_.contains(*key)) missing.push_back(*key);
+        const auto request = RequestFor(*s);
+        if (!request || std::ranges::find(drawn, *request) != drawn.end()) continue;
+        drawn.push_back(*request);
+        const bool exactReady = request->drawnWidth > 0 &&
+                                exact_.contains(ExactKey{request->name, request->drawnWidth, request->drawnHeight});
+        if (!exactReady && !sprites_.contains({request->name, request->width})) missing.push_back(*request);
     }
     if (frame_ == 1 && pictures_) pictures_->KeepFirstFrame(drawn);
     if (missing.size() < 2) return;
-    std::vector<SurfacePtr> surfaces = decoder_.DecodeAll(missing);
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        // One that failed is tried again when drawn, which reports why.
-        if (!surfaces[i]) continue;
-        if (const auto t = TextureOf(surfaces[i].release())) sprites_.emplace(missing[i], *t);
-    }
+    for (PictureDecoder::Decoded& decoded : decoder_.DecodeAll(missing)) AddTexture(decoded);
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::ExactTexture(const DrawSprite& s) {
+    const auto key = ExactKeyFor(s);
+    if (!key) return nullptr;
+    auto it = exact_.find(*key);
+    if (it == exact_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return &it->second;
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& art, Vec2 drawSize) {
@@ -257,13 +313,15 @@ void SdlRenderer::Render(const DrawList& list, Color background, const PixelRect
 
     for (const DrawCommand& command : list.Commands()) {
         if (const auto* s = std::get_if<DrawSprite>(&command)) {
-            CachedTexture* t = SpriteTexture(s->art, DrawnSize(*s));
+            CachedTexture* const exact = ExactTexture(*s);
+            CachedTexture* t = exact ? exact : SpriteTexture(s->art, DrawnSize(*s));
             if (!t) continue;
             const SDL_Rect src{static_cast<int>(std::lround(s->uvMin.x * static_cast<float>(t->width))),
                                static_cast<int>(std::lround(s->uvMin.y * static_cast<float>(t->height))),
                                std::max(1, static_cast<int>(std::lround((s->uvMax.x - s->uvMin.x) * static_cast<float>(t->width)))),
                                std::max(1, static_cast<int>(std::lround((s->uvMax.y - s->uvMin.y) * static_cast<float>(t->height))))};
-            const SDL_FRect dst{s->centre.x - s->size.x / 2, s->centre.y - s->size.y / 2, s->size.x, s->size.y};
+            SDL_FRect dst{s->centre.x - s->size.x / 2, s->centre.y - s->size.y / 2, s->size.x, s->size.y};
+            if (exact) dst.w = static_cast<float>(t->width), dst.h = static_cast<float>(t->height);
             SDL_SetTextureColorMod(t->texture, Channel(s->tint.r), Channel(s->tint.g), Channel(s->tint.b));
             SDL_SetTextureAlphaMod(t->texture, Channel(s->tint.a));
             const int flip = (s->flipX ? SDL_FLIP_HORIZONTAL : 0) | (s->flipY ? SDL_FLIP_VERTICAL : 0);
@@ -330,15 +388,10 @@ void SdlRenderer::Render(const DrawList& list, Color background, const PixelRect
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // Text that has not been drawn for a while goes; sprites wait for DropUnused.
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > TEXT_FRAMES_KEPT) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    // Text and copies at one drawn size that have not been drawn for a while go; sprites wait for
+    // DropUnused.
+    DropOlderThan(texts_, frame_ - TEXT_FRAMES_KEPT);
+    DropOlderThan(exact_, frame_ - TEXT_FRAMES_KEPT);
 }
 
 void SdlRenderer::Draw(const DrawList& list, Color background, const PixelRect& viewport) {
@@ -375,14 +428,8 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
 }
 
 void SdlRenderer::DropUnused() {
-    for (auto it = sprites_.begin(); it != sprites_.end();) {
-        if (it->second.lastUsed < frame_) {
-            SDL_DestroyTexture(it->second.texture);
-            it = sprites_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropOlderThan(sprites_, frame_);
+    DropOlderThan(exact_, frame_);
 }
 
 }  // namespace ruvi

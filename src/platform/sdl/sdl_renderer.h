@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/render/render_target.h"
@@ -67,7 +68,16 @@ private:
     // Makes textures of the pictures the list draws that have none yet, decoded side by side (and
     // of those decoded ahead); the first frame's pictures are noted in the cache for the next start.
     void DecodeNewSprites(const DrawList& list);
+    // What to decode for a sprite: its picture, and its drawn size where a copy of that size is wanted.
+    std::optional<PictureRequest> RequestFor(const DrawSprite& sprite);
+    void AddTexture(PictureDecoder::Decoded& decoded);
+    // A software renderer scales a picture many times slower than it copies one: a picture drawn
+    // whole, upright and unflipped at a size of its own gets a texture of exactly that size.
+    using ExactKey = std::tuple<std::string, int, int>;
+    std::optional<ExactKey> ExactKeyFor(const DrawSprite& sprite) const;
     CachedTexture* SpriteTexture(const std::string& art, Vec2 drawSize);
+    // The texture made for the sprite's own size, when there is one.
+    CachedTexture* ExactTexture(const DrawSprite& sprite);
     CachedTexture* TextTexture(const std::string& text, int size);
     TTF_Font* Font(int size);
     // Logs a problem the first time it happens; a missing picture would fill the log each frame.
@@ -83,6 +93,8 @@ private:
     std::future<DecodedPictures> prefetched_;
     std::map<std::string, std::optional<Vec2>> artSizes_;
     std::map<std::pair<std::string, int>, CachedTexture> sprites_;
+    std::map<ExactKey, CachedTexture> exact_;
+    bool scalesSlowly_ = false;
     std::map<std::pair<std::string, int>, CachedTexture> texts_;
     std::map<int, TTF_Font*> fonts_;
     // Widths in pixels by font size and string: layouts measure the same words again and again.

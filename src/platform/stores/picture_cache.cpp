@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -150,28 +153,44 @@ bool PictureCache::WriteWhole(const fs::path& file, std::string_view head, std::
     return true;
 }
 
-std::vector<std::pair<std::string, int>> PictureCache::FirstFrame() const {
-    std::vector<std::pair<std::string, int>> pictures;
+std::vector<PictureRequest> PictureCache::FirstFrame() const {
+    std::vector<PictureRequest> pictures;
     std::ifstream in(folder_ / FIRST_FRAME_FILE);
     std::string line;
-    while (std::getline(in, line) && pictures.size() < MAX_FIRST_FRAME) {
-        std::istringstream fields(line);
-        std::string name;
-        int width = 0;
-        // A line that is not "name width" is skipped: the list only saves time.
-        if (fields >> name >> width && IsPlainName(name) && width > 0 && width <= static_cast<int>(MAX_SIDE)) {
-            pictures.emplace_back(name, width);
+    // A side in whole pixels, nothing for anything else.
+    const auto side = [](const std::string& text) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || end != text.data() + text.size() || value <= 0 || value > int(MAX_SIDE)) {
+            return std::nullopt;
         }
+        return value;
+    };
+    while (std::getline(in, line) && pictures.size() < MAX_FIRST_FRAME) {
+        // "name width" or "name width drawnWidth drawnHeight"; other lines are skipped, as the
+        // list only saves time.
+        std::istringstream split(line);
+        std::vector<std::string> fields{std::istream_iterator<std::string>(split), {}};
+        if ((fields.size() != 2 && fields.size() != 4) || !IsPlainName(fields[0])) continue;
+        std::vector<int> sides;
+        for (std::size_t i = 1; i < fields.size(); ++i) {
+            if (const auto value = side(fields[i])) sides.push_back(*value);
+        }
+        if (sides.size() + 1 != fields.size()) continue;
+        pictures.push_back({fields[0], sides[0], sides.size() == 3 ? sides[1] : 0, sides.size() == 3 ? sides[2] : 0});
     }
     return pictures;
 }
 
-void PictureCache::KeepFirstFrame(const std::vector<std::pair<std::string, int>>& pictures) {
+void PictureCache::KeepFirstFrame(const std::vector<PictureRequest>& pictures) {
     std::error_code error;
     fs::create_directories(folder_, error);
     std::string text;
-    for (const auto& [name, width] : pictures) {
-        if (IsPlainName(name) && width > 0) text += fmt::format("{} {}\n", name, width);
+    for (const PictureRequest& p : pictures) {
+        if (!IsPlainName(p.name) || p.width <= 0) continue;
+        text += p.drawnWidth > 0 && p.drawnHeight > 0
+                    ? fmt::format("{} {} {} {}\n", p.name, p.width, p.drawnWidth, p.drawnHeight)
+                    : fmt::format("{} {}\n", p.name, p.width);
     }
     if (!error) WriteWhole(folder_ / FIRST_FRAME_FILE, {}, text);
 }

@@ -6,10 +6,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace ruvi {
+
+// A picture by name and the width it is decoded at, and the size it is drawn at when it is wanted
+// ready-made for that size (0 x 0: at its decode size).
+struct PictureRequest {
+    std::string name;
+    int width = 0;
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    friend bool operator==(const PictureRequest&, const PictureRequest&) = default;
+};
 
 // Decoded pictures kept on disk between runs, so that a start does not rasterise the same art
 // again: one file per picture name and decoded width, checked against a hash of the source's
@@ -37,10 +46,10 @@ public:
     // Keeps `picture` for the next Find with the same name, width and source hash.
     void Keep(const std::string& name, int width, std::uint64_t sourceHash, const Picture& picture);
 
-    // The pictures (name, decode width) the last run showed in its first frame, so that the next
-    // start can read them while its window opens; empty when unknown.
-    std::vector<std::pair<std::string, int>> FirstFrame() const;
-    void KeepFirstFrame(const std::vector<std::pair<std::string, int>>& pictures);
+    // The pictures the last run showed in its first frame, so that the next start can read them
+    // while its window opens; empty when unknown.
+    std::vector<PictureRequest> FirstFrame() const;
+    void KeepFirstFrame(const std::vector<PictureRequest>& pictures);
 
     // A hash of a source's bytes that stays the same from run to run (FNV-1a, 64 bits).
     static std::uint64_t HashOf(std::string_view bytes);

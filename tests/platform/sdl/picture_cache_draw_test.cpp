@@ -99,20 +99,54 @@ TEST_F(PictureCacheDraw, TheNextStartReadsTheFirstFramesPicturesAheadAndDrawsThe
     ASSERT_EQ(DrawnDisc(true), (Rgb{0xE0, 0x20, 0x20}));
     PictureCache pictures(cache);
     const auto firstFrame = pictures.FirstFrame();
-    ASSERT_EQ(firstFrame.size(), 1u);
-    EXPECT_EQ(firstFrame.front().first, "marker");
+    // Decoded at its size step, drawn at 100 x 100 (a software renderer wants a copy of that size).
+    ASSERT_EQ(firstFrame, (std::vector<PictureRequest>{{"marker", 112, 100, 100}}));
 
     // What the prefetch read is drawn as it is: here a green picture under the marker's key.
     DecodedPictures green;
-    green.emplace_back(firstFrame.front(),
-                       SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 112, 112, 32, SDL_PIXELFORMAT_ARGB8888)));
-    SDL_FillRect(green.back().second.get(), nullptr, 0xFF00FF00);
+    green.push_back({firstFrame.front(),
+                     SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888)), true});
+    SDL_FillRect(green.back().surface.get(), nullptr, 0xFF00FF00);
     std::promise<DecodedPictures> ahead;
     ahead.set_value(std::move(green));
     EXPECT_EQ(DrawnDisc(true, ahead.get_future()), (Rgb{0, 0xFF, 0}));
 
     // The real prefetch reads the cache's own picture.
     EXPECT_EQ(DrawnDisc(true, PrefetchFirstFrame(PictureDecoder(art.string(), &pictures))), (Rgb{0xE0, 0x20, 0x20}));
+}
+
+TEST_F(PictureCacheDraw, PicturesFirstShownTogetherAreDrawnAtTheirOwnSizeAndPlace) {
+    // Two at once are decoded side by side, each made ready at the size it is drawn at.
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    {
+        SdlRenderer renderer(sdl, art.string(), std::nullopt);
+        DrawList list;
+        for (const auto& [centre, side] : {std::pair{Vec2{30, 30}, 50.0f}, std::pair{Vec2{70, 75}, 30.4f}}) {
+            DrawSprite marker;
+            marker.art = "marker";
+            marker.centre = centre;
+            marker.size = {side, side};
+            marker.tint = Color::White();
+            list.Add(marker);
+        }
+        renderer.Draw(list, Color::Black(), PixelRect{0, 0, 100, 100});
+    }
+    SDL_DestroyRenderer(sdl);
+    const auto at = [&](int x, int y) {
+        Uint8 r = 0, g = 0, b = 0;
+        const auto* row = static_cast<const Uint8*>(target->pixels) + y * target->pitch;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], target->format, &r, &g, &b);
+        return Rgb{r, g, b};
+    };
+    const Rgb red{0xE0, 0x20, 0x20}, white{0xFF, 0xFF, 0xFF}, black{0, 0, 0};
+    EXPECT_EQ(at(30, 30), white);
+    EXPECT_EQ(at(12, 30), red);
+    EXPECT_EQ(at(30, 47), red);
+    EXPECT_EQ(at(30, 57), black) << "the first drawn no bigger than asked";
+    EXPECT_EQ(at(70, 75), white);
+    EXPECT_EQ(at(59, 75), red);
+    EXPECT_EQ(at(70, 89), black) << "the second drawn no bigger than asked";
+    EXPECT_EQ(at(4, 4), black);
 }
 
 }  // namespace

@@ -114,13 +114,14 @@ TEST_F(PictureCacheTest, AFolderThatCannotBeMadeOnlyMeansNoCache) {
 
 TEST_F(PictureCacheTest, TheFirstFrameListComesBackWithItsBadLinesLeftOut) {
     EXPECT_TRUE(PictureCache(folder).FirstFrame().empty());
-    PictureCache(folder).KeepFirstFrame({{"background_map1", 828}, {"../x", 10}, {"badge", 47}});
-    using List = std::vector<std::pair<std::string, int>>;
-    EXPECT_EQ(PictureCache(folder).FirstFrame(), (List{{"background_map1", 828}, {"badge", 47}}));
+    PictureCache(folder).KeepFirstFrame({{"background_map1", 828, 810, 960}, {"../x", 10}, {"badge", 47}});
+    using List = std::vector<PictureRequest>;
+    EXPECT_EQ(PictureCache(folder).FirstFrame(), (List{{"background_map1", 828, 810, 960}, {"badge", 47}}));
 
     std::ofstream(folder / "first-frame.txt", std::ios::trunc)
-        << "badge 47\nno-width\nboat_1 -3\n/etc/passwd 10\nfish_01 38 extra\nicon 99999999\nboat_1 218\n";
-    EXPECT_EQ(PictureCache(folder).FirstFrame(), (List{{"badge", 47}, {"fish_01", 38}, {"boat_1", 218}}));
+        << "badge 47\nno-width\nboat_1 -3\n/etc/passwd 10\nfish_01 38 extra\nicon 99999999\nboat_1 218\n"
+        << "bar 175 160\nbar 175 160 0\nbar 175 160 40 9\nbar_fill 175 160 40\n";
+    EXPECT_EQ(PictureCache(folder).FirstFrame(), (List{{"badge", 47}, {"boat_1", 218}, {"bar_fill", 175, 160, 40}}));
     // The list is not a picture: trimming never takes it.
     PictureCache(folder, 0).Keep("a", 4, HASH, Square(4, 1));
     EXPECT_TRUE(fs::exists(folder / "first-frame.txt"));
