@@ -9,6 +9,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/sdl/svg_bands.h"
+#include "platform/sdl/svg_size.h"
 #include "platform/stores/read_file_bytes.h"
 
 namespace ruvi {
@@ -65,9 +67,10 @@ SurfacePtr PictureDecoder::Decode(const PictureKey& key) const {
             if (SurfacePtr surface = SurfaceOf(*picture)) return surface;
         }
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, key.second, 0) : nullptr);
-    if (rw) SDL_RWclose(rw);
+    const auto native = SvgSize(*svg);
+    const int height =
+        native && native->x > 0 ? static_cast<int>(native->y * static_cast<float>(key.second) / native->x) : 0;
+    SurfacePtr surface = RasteriseSvg(*svg, key.second, BandsFor(key.second, height));
     // The renderers' own layout: blits and texture uploads in it take the fast paths.
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -95,9 +98,18 @@ std::vector<PictureDecoder::Decoded> PictureDecoder::DecodeAll(const std::vector
             const PictureRequest& request = requests[i];
             Decoded& out = decoded[i];
             out.request = request;
-            out.surface = Decode({request.name, request.width});
             const int w = request.drawnWidth;
             const int h = request.drawnHeight;
+            // Decoded at the drawn width, a picture usually comes at the drawn size: sharper than a
+            // scaled copy, and no scaling to wait for.
+            if (w > 0 && h > 0) {
+                if (SurfacePtr exact = Decode({request.name, w}); exact && exact->w == w && exact->h == h) {
+                    out.surface = std::move(exact);
+                    out.atDrawnSize = true;
+                    continue;
+                }
+            }
+            out.surface = Decode({request.name, request.width});
             if (!out.surface || w <= 0 || h <= 0 || w > out.surface->w || h > out.surface->h ||
                 (w == out.surface->w && h == out.surface->h)) {
                 continue;

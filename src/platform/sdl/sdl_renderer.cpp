@@ -176,7 +176,9 @@ std::optional<PictureRequest> SdlRenderer::RequestFor(const DrawSprite& s) {
     const auto key = SpriteKeyFor(s.art, DrawnSize(s));
     if (!key) return std::nullopt;
     PictureRequest request{key->first, key->second};
-    if (const auto exact = ExactKeyFor(s)) {
+    // Only the first frame's: later ones may be moving (a popup growing in would leave a copy at
+    // every size on its way).
+    if (const auto exact = frame_ == 1 ? ExactKeyFor(s) : std::nullopt) {
         request.drawnWidth = std::get<1>(*exact);
         request.drawnHeight = std::get<2>(*exact);
     }
@@ -208,9 +210,10 @@ void SdlRenderer::DecodeNewSprites(const DrawList& list) {
         const auto request = RequestFor(*s);
         if (!request || std::ranges::find(drawn, *request) != drawn.end()) continue;
         drawn.push_back(*request);
-        const bool exactReady = request->drawnWidth > 0 &&
-                                exact_.contains(ExactKey{request->name, request->drawnWidth, request->drawnHeight});
-        if (!exactReady && !sprites_.contains({request->name, request->width})) missing.push_back(*request);
+        // A sprite with a copy at its own size is drawn from that copy.
+        const auto exact = ExactKeyFor(*s);
+        if (exact && exact_.contains(*exact)) continue;
+        if (!sprites_.contains({request->name, request->width})) missing.push_back(*request);
     }
     if (frame_ == 1 && pictures_) pictures_->KeepFirstFrame(drawn);
     if (missing.size() < 2) return;

@@ -72,7 +72,7 @@ private:
     std::optional<PictureRequest> RequestFor(const DrawSprite& sprite);
     void AddTexture(PictureDecoder::Decoded& decoded);
     // A software renderer scales a picture many times slower than it copies one: a picture drawn
-    // whole, upright and unflipped at a size of its own gets a texture of exactly that size.
+    // whole, upright and unflipped in the first frame gets a texture of exactly its drawn size.
     using ExactKey = std::tuple<std::string, int, int>;
     std::optional<ExactKey> ExactKeyFor(const DrawSprite& sprite) const;
     CachedTexture* SpriteTexture(const std::string& art, Vec2 drawSize);
