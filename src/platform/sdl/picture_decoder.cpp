@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -100,10 +101,11 @@ std::vector<PictureDecoder::Decoded> PictureDecoder::DecodeAll(const std::vector
             out.request = request;
             const int w = request.drawnWidth;
             const int h = request.drawnHeight;
-            // Decoded at the drawn width, a picture usually comes at the drawn size: sharper than a
-            // scaled copy, and no scaling to wait for.
+            // Decoded at the drawn width, a picture comes at the drawn size (give or take the pixel
+            // its proportions round to): sharper than a scaled copy, and no scaling to wait for.
             if (w > 0 && h > 0) {
-                if (SurfacePtr exact = Decode({request.name, w}); exact && exact->w == w && exact->h == h) {
+                if (SurfacePtr exact = Decode({request.name, w});
+                    exact && std::abs(exact->w - w) <= 1 && std::abs(exact->h - h) <= 1) {
                     out.surface = std::move(exact);
                     out.atDrawnSize = true;
                     continue;

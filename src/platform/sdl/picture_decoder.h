@@ -34,7 +34,7 @@ public:
     struct Decoded {
         PictureRequest request;
         SurfacePtr surface;  // none when it failed
-        // Made at the drawn size (asked for, and smaller than the decode size).
+        // Made at the drawn size when one was asked for (to the pixel its proportions round to).
         bool atDrawnSize = false;
     };
     // Decodes side by side on a few threads (a first frame shows dozens of pictures at once).
