@@ -1,5 +1,7 @@
 #include "app/window_play.h"
 
+#include <spdlog/spdlog.h>
+
 #include <memory>
 #include <optional>
 
@@ -8,8 +10,6 @@
 #include "app/recorded_run.h"
 #include "app/recording_backend.h"
 #include "app/replay_backend.h"
-#include <spdlog/spdlog.h>
-
 #include "platform/sdl/sdl_backend.h"
 #include "platform/stores/data_folder.h"
 #include "platform/stores/window_placement_file.h"

@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "platform/sdl/svg_bands.h"
-#include "platform/sdl/svg_size.h"
 #include "platform/stores/read_file_bytes.h"
 
 namespace ruvi {
@@ -68,10 +67,7 @@ SurfacePtr PictureDecoder::Decode(const PictureKey& key) const {
             if (SurfacePtr surface = SurfaceOf(*picture)) return surface;
         }
     }
-    const auto native = SvgSize(*svg);
-    const int height =
-        native && native->x > 0 ? static_cast<int>(native->y * static_cast<float>(key.second) / native->x) : 0;
-    SurfacePtr surface = RasteriseSvg(*svg, key.second, BandsFor(key.second, height));
+    SurfacePtr surface = RasteriseSvg(*svg, key.second);
     // The renderers' own layout: blits and texture uploads in it take the fast paths.
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -80,15 +76,6 @@ SurfacePtr PictureDecoder::Decode(const PictureKey& key) const {
         if (auto picture = PictureOf(*surface)) cache_->Keep(key.first, key.second, hash, *picture);
     }
     return surface;
-}
-
-SurfacePtr StretchedTo(SDL_Surface& surface, int width, int height) {
-    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!stretched || surface.format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        SDL_SoftStretchLinear(&surface, nullptr, stretched.get(), nullptr) != 0) {
-        return nullptr;
-    }
-    return stretched;
 }
 
 std::vector<PictureDecoder::Decoded> PictureDecoder::DecodeAll(const std::vector<PictureRequest>& requests) const {
@@ -102,7 +89,7 @@ std::vector<PictureDecoder::Decoded> PictureDecoder::DecodeAll(const std::vector
             const int w = request.drawnWidth;
             const int h = request.drawnHeight;
             // Decoded at the drawn width, a picture comes at the drawn size (give or take the pixel
-            // its proportions round to): sharper than a scaled copy, and no scaling to wait for.
+            // its proportions round to): sharper than a scaled copy, and no scaling each frame.
             if (w > 0 && h > 0) {
                 if (SurfacePtr exact = Decode({request.name, w});
                     exact && std::abs(exact->w - w) <= 1 && std::abs(exact->h - h) <= 1) {
@@ -112,14 +99,6 @@ std::vector<PictureDecoder::Decoded> PictureDecoder::DecodeAll(const std::vector
                 }
             }
             out.surface = Decode({request.name, request.width});
-            if (!out.surface || w <= 0 || h <= 0 || w > out.surface->w || h > out.surface->h ||
-                (w == out.surface->w && h == out.surface->h)) {
-                continue;
-            }
-            if (SurfacePtr stretched = StretchedTo(*out.surface, w, h)) {
-                out.surface = std::move(stretched);
-                out.atDrawnSize = true;
-            }
         }
     };
     const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;

@@ -47,9 +47,6 @@ private:
     PictureCache* cache_;
 };
 
-// A copy of `surface` (ARGB8888) scaled to `width` x `height` with linear filtering; none on failure.
-SurfacePtr StretchedTo(SDL_Surface& surface, int width, int height);
-
 // Pictures decoded ahead of being drawn.
 using DecodedPictures = std::vector<PictureDecoder::Decoded>;
 

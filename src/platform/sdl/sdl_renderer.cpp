@@ -172,13 +172,13 @@ std::optional<SdlRenderer::ExactKey> SdlRenderer::ExactKeyFor(const DrawSprite& 
     return ExactKey{s.art, w, h};
 }
 
-std::optional<PictureRequest> SdlRenderer::RequestFor(const DrawSprite& s) {
+std::optional<PictureRequest> SdlRenderer::RequestFor(const DrawSprite& s, const std::optional<ExactKey>& exact) {
     const auto key = SpriteKeyFor(s.art, DrawnSize(s));
     if (!key) return std::nullopt;
     PictureRequest request{key->first, key->second};
     // Only the first frame's: later ones may be moving (a popup growing in would leave a copy at
     // every size on its way).
-    if (const auto exact = frame_ == 1 ? ExactKeyFor(s) : std::nullopt) {
+    if (exact && frame_ == 1) {
         request.drawnWidth = std::get<1>(*exact);
         request.drawnHeight = std::get<2>(*exact);
     }
@@ -204,18 +204,19 @@ void SdlRenderer::DecodeNewSprites(const DrawList& list) {
     if (prefetched_.valid()) {
         for (PictureDecoder::Decoded& decoded : prefetched_.get()) AddTexture(decoded);
     }
-    std::vector<PictureRequest> drawn;
+    // The first frame's pictures are noted for the next start's read-ahead.
+    std::vector<PictureRequest> shown;
     std::vector<PictureRequest> missing;
     for (const DrawSprite* s : list.All<DrawSprite>()) {
-        const auto request = RequestFor(*s);
-        if (!request || std::ranges::find(drawn, *request) != drawn.end()) continue;
-        drawn.push_back(*request);
-        // A sprite with a copy at its own size is drawn from that copy.
         const auto exact = ExactKeyFor(*s);
-        if (exact && exact_.contains(*exact)) continue;
-        if (!sprites_.contains({request->name, request->width})) missing.push_back(*request);
+        const auto request = RequestFor(*s, exact);
+        if (!request) continue;
+        if (frame_ == 1 && std::ranges::find(shown, *request) == shown.end()) shown.push_back(*request);
+        // A sprite with a copy at its own size is drawn from that copy.
+        if ((exact && exact_.contains(*exact)) || sprites_.contains({request->name, request->width})) continue;
+        if (std::ranges::find(missing, *request) == missing.end()) missing.push_back(*request);
     }
-    if (frame_ == 1 && pictures_) pictures_->KeepFirstFrame(drawn);
+    if (frame_ == 1 && pictures_) pictures_->KeepFirstFrame(shown);
     if (missing.size() < 2) return;
     for (PictureDecoder::Decoded& decoded : decoder_.DecodeAll(missing)) AddTexture(decoded);
 }
@@ -324,7 +325,11 @@ void SdlRenderer::Render(const DrawList& list, Color background, const PixelRect
                                std::max(1, static_cast<int>(std::lround((s->uvMax.x - s->uvMin.x) * static_cast<float>(t->width)))),
                                std::max(1, static_cast<int>(std::lround((s->uvMax.y - s->uvMin.y) * static_cast<float>(t->height))))};
             SDL_FRect dst{s->centre.x - s->size.x / 2, s->centre.y - s->size.y / 2, s->size.x, s->size.y};
-            if (exact) dst.w = static_cast<float>(t->width), dst.h = static_cast<float>(t->height);
+            if (exact) {
+                // Its own size to the pixel, so the copy is not scaled by a rounding.
+                dst.w = static_cast<float>(t->width);
+                dst.h = static_cast<float>(t->height);
+            }
             SDL_SetTextureColorMod(t->texture, Channel(s->tint.r), Channel(s->tint.g), Channel(s->tint.b));
             SDL_SetTextureAlphaMod(t->texture, Channel(s->tint.a));
             const int flip = (s->flipX ? SDL_FLIP_HORIZONTAL : 0) | (s->flipY ? SDL_FLIP_VERTICAL : 0);

@@ -68,13 +68,14 @@ private:
     // Makes textures of the pictures the list draws that have none yet, decoded side by side (and
     // of those decoded ahead); the first frame's pictures are noted in the cache for the next start.
     void DecodeNewSprites(const DrawList& list);
-    // What to decode for a sprite: its picture, and its drawn size where a copy of that size is wanted.
-    std::optional<PictureRequest> RequestFor(const DrawSprite& sprite);
-    void AddTexture(PictureDecoder::Decoded& decoded);
     // A software renderer scales a picture many times slower than it copies one: a picture drawn
     // whole, upright and unflipped in the first frame gets a texture of exactly its drawn size.
     using ExactKey = std::tuple<std::string, int, int>;
     std::optional<ExactKey> ExactKeyFor(const DrawSprite& sprite) const;
+    // What to decode for a sprite: its picture, and its drawn size where a copy of that size is
+    // wanted (`exact`: the sprite's ExactKeyFor).
+    std::optional<PictureRequest> RequestFor(const DrawSprite& sprite, const std::optional<ExactKey>& exact);
+    void AddTexture(PictureDecoder::Decoded& decoded);
     CachedTexture* SpriteTexture(const std::string& art, Vec2 drawSize);
     // The texture made for the sprite's own size, when there is one.
     CachedTexture* ExactTexture(const DrawSprite& sprite);

@@ -19,7 +19,6 @@ namespace {
 // Below this many pixels a picture decodes quickly enough whole.
 constexpr int BAND_MIN_PIXELS = 256 * 1024;
 constexpr int BAND_MIN_ROWS = 64;
-constexpr int MAX_BANDS = 8;
 
 SurfacePtr DecodeWhole(const std::string& svg, int width) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -30,8 +29,8 @@ SurfacePtr DecodeWhole(const std::string& svg, int width) {
 
 // The root element's width, height and view box, where they can be moved.
 struct PlainRoot {
-    std::size_t widthAt = 0, heightAt = 0, viewBoxAt = 0;  // where each value starts
-    std::size_t widthLength = 0, heightLength = 0, viewBoxLength = 0;
+    std::size_t heightAt = 0, viewBoxAt = 0;  // where each value starts
+    std::size_t heightLength = 0, viewBoxLength = 0;
     float width = 0, height = 0;
 };
 
@@ -62,8 +61,7 @@ std::optional<PlainRoot> FindPlainRoot(const std::string& svg) {
     const auto height = value("height");
     const auto viewBox = value("viewBox");
     if (!width || !height || !viewBox) return std::nullopt;
-    PlainRoot root{width->first,         height->first,         viewBox->first,
-                   width->second.size(), height->second.size(), viewBox->second.size()};
+    PlainRoot root{height->first, viewBox->first, height->second.size(), viewBox->second.size()};
     const auto w = Number(width->second);
     const auto h = Number(height->second);
     if (!w || !h || viewBox->second != fmt::format("0 0 {} {}", width->second, height->second)) return std::nullopt;
@@ -92,17 +90,18 @@ std::string BandOf(const std::string& svg, const PlainRoot& root, float top, flo
 int BandsFor(int width, int height) {
     if (width * height < BAND_MIN_PIXELS) return 1;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(std::min(cores, height / BAND_MIN_ROWS), 1, MAX_BANDS);
+    return std::clamp(std::min(cores, height / BAND_MIN_ROWS), 1, MAX_SVG_BANDS);
 }
 
-SurfacePtr RasteriseSvg(const std::string& svg, int width, int bands) {
-    const auto root = bands > 1 ? FindPlainRoot(svg) : std::nullopt;
+SurfacePtr RasteriseSvg(const std::string& svg, int width, int maxBands) {
+    const auto root = maxBands > 1 ? FindPlainRoot(svg) : std::nullopt;
     if (!root) return DecodeWhole(svg, width);
     // The size SDL_image gives the whole picture.
     const float scale = static_cast<float>(width) / root->width;
     const int fullWidth = static_cast<int>(std::ceil(root->width * scale));
     const int fullHeight = static_cast<int>(std::ceil(root->height * scale));
-    bands = std::min(bands, fullHeight);
+    const int bands = std::min(maxBands, BandsFor(fullWidth, fullHeight));
+    if (bands <= 1) return DecodeWhole(svg, width);
     std::vector<SurfacePtr> parts(static_cast<std::size_t>(bands));
     const auto rowOf = [&](int band) { return fullHeight * band / bands; };
     const auto decodeBand = [&](int band) {

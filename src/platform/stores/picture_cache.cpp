@@ -107,12 +107,6 @@ void PictureCache::Keep(const std::string& name, int width, std::uint64_t source
         picture.pixels.size() != std::size_t(picture.width) * std::size_t(picture.height) * 4) {
         return;
     }
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    if (error) {
-        ReportOnce(fmt::format("cannot create the picture cache folder '{}': {}", folder_.string(), error.message()));
-        return;
-    }
     std::array<std::uint8_t, HEADER_BYTES> header{};
     std::memcpy(header.data(), MAGIC.data(), MAGIC.size());
     PutLe(&header[8], sourceHash, 8);
@@ -128,10 +122,15 @@ void PictureCache::Keep(const std::string& name, int width, std::uint64_t source
 }
 
 bool PictureCache::WriteWhole(const fs::path& file, std::string_view head, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    if (error) {
+        ReportOnce(fmt::format("cannot create the picture cache folder '{}': {}", folder_.string(), error.message()));
+        return false;
+    }
     static std::atomic<unsigned> written{0};
     const fs::path part =
         folder_ / fmt::format(".{}{}{}-{}", file.filename().string(), PART_MARK, ::getpid(), written++);
-    std::error_code error;
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(head.data(), static_cast<std::streamsize>(head.size()));
@@ -183,8 +182,6 @@ std::vector<PictureRequest> PictureCache::FirstFrame() const {
 }
 
 void PictureCache::KeepFirstFrame(const std::vector<PictureRequest>& pictures) {
-    std::error_code error;
-    fs::create_directories(folder_, error);
     std::string text;
     for (const PictureRequest& p : pictures) {
         if (!IsPlainName(p.name) || p.width <= 0) continue;
@@ -192,7 +189,7 @@ void PictureCache::KeepFirstFrame(const std::vector<PictureRequest>& pictures) {
                     ? fmt::format("{} {} {} {}\n", p.name, p.width, p.drawnWidth, p.drawnHeight)
                     : fmt::format("{} {}\n", p.name, p.width);
     }
-    if (!error) WriteWhole(folder_ / FIRST_FRAME_FILE, {}, text);
+    WriteWhole(folder_ / FIRST_FRAME_FILE, {}, text);
 }
 
 void PictureCache::Trim() {

@@ -58,8 +58,8 @@ public:
 
 private:
     std::filesystem::path FileOf(const std::string& name, int width) const;
-    // Writes `bytes` to `file` in the folder through a part file renamed over it; false on failure
-    // (reported once).
+    // Writes `head` and `bytes` to `file` in the folder (made when missing) through a part file
+    // renamed over it; false on failure (reported once).
     bool WriteWhole(const std::filesystem::path& file, std::string_view head, std::string_view bytes);
     // Removes the least recently used files until the folder fits its limit.
     void Trim();
