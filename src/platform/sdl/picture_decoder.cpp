@@ -1,7 +1,6 @@
 #include "platform/sdl/picture_decoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -68,10 +67,6 @@ SurfacePtr PictureDecoder::Decode(const PictureKey& key) const {
         }
     }
     SurfacePtr surface = RasteriseSvg(*svg, key.second);
-    // The renderers' own layout: blits and texture uploads in it take the fast paths.
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    }
     if (surface && cache_) {
         if (auto picture = PictureOf(*surface)) cache_->Keep(key.first, key.second, hash, *picture);
     }

@@ -12,6 +12,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/sdl/svg_size.h"
+#include "platform/stores/read_file_bytes.h"
 
 namespace ruvi {
 
@@ -59,6 +60,18 @@ void DropOlderThan(std::map<Key, Texture>& textures, std::int64_t frame) {
             ++it;
         }
     }
+}
+
+// True when every pixel covers what is under it, so drawing it whole at full alpha is a copy.
+bool IsOpaque(const SDL_Surface& surface) {
+    if (surface.format->Amask == 0) return true;
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&surface)) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        if (!std::all_of(row, row + surface.w, [](Uint32 pixel) { return (pixel >> 24) == 0xFF; })) return false;
+    }
+    return true;
 }
 
 SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -148,6 +161,7 @@ std::optional<SdlRenderer::CachedTexture> SdlRenderer::TextureOf(SDL_Surface* su
     t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     t.width = surface->w;
     t.height = surface->h;
+    t.opaque = IsOpaque(*surface);
     SDL_FreeSurface(surface);
     if (!t.texture) return std::nullopt;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -253,7 +267,16 @@ TTF_Font* SdlRenderer::Font(int size) {
     size = std::clamp(size, 1, 512);
     auto it = fonts_.find(size);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontFile_->c_str(), size);
+    // Every size opens from one copy in memory: opening the file reads it anew for each.
+    if (fontBytes_.empty()) {
+        try {
+            fontBytes_ = ReadFileBytes(*fontFile_).value_or("");
+        } catch (const std::exception& e) {
+            ReportOnce(fmt::format("font {} could not be read: {}", *fontFile_, e.what()));
+        }
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!font) ReportOnce(fmt::format("font {} could not be opened: {}", *fontFile_, TTF_GetError()));
     fonts_[size] = font;
     return font;
@@ -332,6 +355,10 @@ void SdlRenderer::Render(const DrawList& list, Color background, const PixelRect
             }
             SDL_SetTextureColorMod(t->texture, Channel(s->tint.r), Channel(s->tint.g), Channel(s->tint.b));
             SDL_SetTextureAlphaMod(t->texture, Channel(s->tint.a));
+            // Blending an opaque picture is many times slower in software than copying it (the
+            // background is a whole screen of it); turned, its corners would not be covered.
+            const bool copies = t->opaque && Channel(s->tint.a) == 255 && s->degrees == 0;
+            SDL_SetTextureBlendMode(t->texture, copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             const int flip = (s->flipX ? SDL_FLIP_HORIZONTAL : 0) | (s->flipY ? SDL_FLIP_VERTICAL : 0);
             SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, -s->degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
         } else if (const auto* c = std::get_if<DrawCircle>(&command)) {

@@ -58,6 +58,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        bool opaque = false;  // no pixel lets what is under it through
         std::int64_t lastUsed = 0;
     };
     void Render(const DrawList& list, Color background, const PixelRect& viewport);
@@ -88,6 +89,7 @@ private:
     Rasterise rasterise_;
     std::string artDirectory_;
     std::optional<std::string> fontFile_;
+    std::string fontBytes_;  // read at the first text; the fonts of every size read from it
     std::unique_ptr<PictureCache> pictures_;
     PictureDecoder decoder_;
     // Declared after the cache it reads: it is waited for before the cache goes.

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -19,11 +18,15 @@ namespace {
 // Below this many pixels a picture decodes quickly enough whole.
 constexpr int BAND_MIN_PIXELS = 256 * 1024;
 constexpr int BAND_MIN_ROWS = 64;
+constexpr Uint32 PICTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
 SurfacePtr DecodeWhole(const std::string& svg, int width) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr);
     if (rw) SDL_RWclose(rw);
+    if (surface && surface->format->format != PICTURE_FORMAT) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PICTURE_FORMAT, 0));
+    }
     return surface;
 }
 
@@ -102,35 +105,27 @@ SurfacePtr RasteriseSvg(const std::string& svg, int width, int maxBands) {
     const int fullHeight = static_cast<int>(std::ceil(root->height * scale));
     const int bands = std::min(maxBands, BandsFor(fullWidth, fullHeight));
     if (bands <= 1) return DecodeWhole(svg, width);
-    std::vector<SurfacePtr> parts(static_cast<std::size_t>(bands));
+    SurfacePtr full(SDL_CreateRGBSurfaceWithFormat(0, fullWidth, fullHeight, 32, PICTURE_FORMAT));
+    if (!full) return DecodeWhole(svg, width);
     const auto rowOf = [&](int band) { return fullHeight * band / bands; };
+    // Each band is put in its place in the renderers' layout on its own thread.
+    std::vector<char> done(static_cast<std::size_t>(bands), 0);
     const auto decodeBand = [&](int band) {
         const int top = rowOf(band);
         const int rows = rowOf(band + 1) - top;
-        parts[static_cast<std::size_t>(band)] =
-            DecodeWhole(BandOf(svg, *root, static_cast<float>(top) / scale, static_cast<float>(rows) / scale), width);
+        SurfacePtr part = DecodeWhole(BandOf(svg, *root, static_cast<float>(top) / scale, static_cast<float>(rows) / scale),
+                                      width);
+        if (!part || part->w != fullWidth || part->h < rows || SDL_MUSTLOCK(part.get())) return;
+        auto* to = static_cast<std::uint8_t*>(full->pixels) + static_cast<std::ptrdiff_t>(top) * full->pitch;
+        done[static_cast<std::size_t>(band)] =
+            SDL_ConvertPixels(fullWidth, rows, part->format->format, part->pixels, part->pitch, PICTURE_FORMAT, to,
+                              full->pitch) == 0;
     };
     std::vector<std::thread> threads;
     for (int band = 1; band < bands; ++band) threads.emplace_back(decodeBand, band);
     decodeBand(0);
     for (std::thread& t : threads) t.join();
-
-    const bool whole = std::ranges::all_of(parts, [&](const SurfacePtr& p) {
-        return p && p->w == fullWidth && p->format->format == parts.front()->format->format;
-    });
-    if (!whole) return DecodeWhole(svg, width);
-    SurfacePtr full(SDL_CreateRGBSurfaceWithFormat(0, fullWidth, fullHeight, 32, parts.front()->format->format));
-    if (!full) return DecodeWhole(svg, width);
-    for (int band = 0; band < bands; ++band) {
-        const SDL_Surface& part = *parts[static_cast<std::size_t>(band)];
-        const int top = rowOf(band);
-        const int rows = std::min(rowOf(band + 1) - top, part.h);
-        for (int y = 0; y < rows; ++y) {
-            std::memcpy(static_cast<std::uint8_t*>(full->pixels) + static_cast<std::ptrdiff_t>(top + y) * full->pitch,
-                        static_cast<const std::uint8_t*>(part.pixels) + static_cast<std::ptrdiff_t>(y) * part.pitch,
-                        static_cast<std::size_t>(fullWidth) * 4);
-        }
-    }
+    if (!std::ranges::all_of(done, [](char d) { return d != 0; })) return DecodeWhole(svg, width);
     return full;
 }
 
