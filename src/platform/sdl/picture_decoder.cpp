@@ -68,7 +68,7 @@ SurfacePtr PictureDecoder::Decode(const PictureKey& key) const {
     }
     SurfacePtr surface = RasteriseSvg(*svg, key.second);
     if (surface && cache_) {
-        if (auto picture = PictureOf(*surface)) cache_->Keep(key.first, key.second, hash, *picture);
+        if (auto picture = PictureOf(*surface)) cache_->KeepBehind(key.first, key.second, hash, std::move(*picture));
     }
     return surface;
 }
@@ -104,9 +104,12 @@ std::vector<PictureDecoder::Decoded> PictureDecoder::DecodeAll(const std::vector
     return decoded;
 }
 
-std::future<DecodedPictures> PrefetchFirstFrame(const PictureDecoder& decoder) {
+std::future<DecodedPictures> PrefetchFirstFrame(const PictureDecoder& decoder, std::filesystem::path shipped) {
     if (!decoder.Cache()) return {};
-    return std::async(std::launch::async, [decoder] { return decoder.DecodeAll(decoder.Cache()->FirstFrame()); });
+    return std::async(std::launch::async, [decoder, shipped = std::move(shipped)] {
+        std::vector<PictureRequest> pictures = decoder.Cache()->FirstFrame();
+        return decoder.DecodeAll(pictures.empty() ? ReadFirstFrameList(shipped) : pictures);
+    });
 }
 
 }  // namespace ruvi

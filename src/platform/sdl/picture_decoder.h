@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
@@ -50,8 +51,10 @@ private:
 // Pictures decoded ahead of being drawn.
 using DecodedPictures = std::vector<PictureDecoder::Decoded>;
 
-// Starts decoding, on threads of its own, the pictures the cache says the last run showed first:
-// a start reads them while SDL opens the window. No future (not valid) without a cache.
-std::future<DecodedPictures> PrefetchFirstFrame(const PictureDecoder& decoder);
+// Starts decoding, on threads of its own, the pictures the cache says the last run showed first
+// (with nothing noted there, those of the list `shipped`: what a fresh start at the default
+// window size shows): a start reads them while SDL opens the window. No future (not valid)
+// without a cache.
+std::future<DecodedPictures> PrefetchFirstFrame(const PictureDecoder& decoder, std::filesystem::path shipped);
 
 }  // namespace ruvi

@@ -89,7 +89,8 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
     : options_(options),
       fontFile_(std::async(std::launch::async, [] { return FindFontFile(); })),
       pictures_(options.pictureCache.empty() ? nullptr : std::make_unique<PictureCache>(options.pictureCache)),
-      prefetched_(PrefetchFirstFrame(PictureDecoder(options.artDirectory, pictures_.get()))),
+      prefetched_(PrefetchFirstFrame(PictureDecoder(options.artDirectory, pictures_.get()),
+                                     std::filesystem::path(options.artDirectory) / PictureCache::FIRST_FRAME_FILE)),
       device_(options.packageId, &LocalDeviceFacts::OpenWithSdl),
       random_(SeedFrom(options.seed)) {
     if (!library_.Ok()) throw std::runtime_error("SDL could not start; see the log");

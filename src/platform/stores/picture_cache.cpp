@@ -25,7 +25,6 @@ constexpr std::array<char, 8> MAGIC{'R', 'U', 'V', 'I', 'P', 'I', 'C', '1'};
 constexpr std::size_t HEADER_BYTES = 32;
 constexpr std::string_view EXTENSION = ".picture";
 constexpr std::string_view PART_MARK = ".part-";
-constexpr const char* FIRST_FRAME_FILE = "first-frame.txt";
 // More than any first frame shows; a longer list is damage.
 constexpr std::size_t MAX_FIRST_FRAME = 256;
 // Wider or taller than any texture a renderer takes: such a header is damage.
@@ -58,6 +57,15 @@ bool IsCacheFile(const std::string& name) {
 PictureCache::PictureCache(fs::path folder, std::uintmax_t limitBytes)
     : folder_(std::move(folder)), limitBytes_(limitBytes) {}
 
+PictureCache::~PictureCache() {
+    {
+        std::lock_guard lock(waitingMutex_);
+        closing_ = true;
+    }
+    waitingAdded_.notify_one();
+    if (writer_.joinable()) writer_.join();
+}
+
 std::uint64_t PictureCache::HashOf(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ull;
     for (char c : bytes) {
@@ -74,6 +82,13 @@ fs::path PictureCache::FileOf(const std::string& name, int width) const {
 std::optional<PictureCache::Picture> PictureCache::Find(const std::string& name, int width,
                                                         std::uint64_t sourceHash) const {
     if (!IsPlainName(name) || width <= 0) return std::nullopt;
+    {
+        std::lock_guard lock(waitingMutex_);
+        const auto it = std::ranges::find_if(waiting_, [&](const Waiting& w) {
+            return w.name == name && w.width == width && w.sourceHash == sourceHash;
+        });
+        if (it != waiting_.end()) return it->picture;
+    }
     const fs::path file = FileOf(name, width);
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -121,6 +136,29 @@ void PictureCache::Keep(const std::string& name, int width, std::uint64_t source
     Trim();
 }
 
+void PictureCache::KeepBehind(const std::string& name, int width, std::uint64_t sourceHash, Picture picture) {
+    {
+        std::lock_guard lock(waitingMutex_);
+        waiting_.push_back({name, width, sourceHash, std::move(picture)});
+        if (!writer_.joinable()) writer_ = std::thread([this] { WriteBehind(); });
+    }
+    waitingAdded_.notify_one();
+}
+
+void PictureCache::WriteBehind() {
+    std::unique_lock lock(waitingMutex_);
+    while (true) {
+        waitingAdded_.wait(lock, [&] { return closing_ || !waiting_.empty(); });
+        // Everything given is written before the cache goes.
+        if (waiting_.empty()) return;
+        const Waiting& next = waiting_.front();
+        lock.unlock();
+        Keep(next.name, next.width, next.sourceHash, next.picture);
+        lock.lock();
+        waiting_.pop_front();
+    }
+}
+
 bool PictureCache::WriteWhole(const fs::path& file, std::string_view head, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(folder_, error);
@@ -152,9 +190,9 @@ bool PictureCache::WriteWhole(const fs::path& file, std::string_view head, std::
     return true;
 }
 
-std::vector<PictureRequest> PictureCache::FirstFrame() const {
+std::vector<PictureRequest> ReadFirstFrameList(const fs::path& file) {
     std::vector<PictureRequest> pictures;
-    std::ifstream in(folder_ / FIRST_FRAME_FILE);
+    std::ifstream in(file);
     std::string line;
     // A side in whole pixels, nothing for anything else.
     const auto side = [](const std::string& text) -> std::optional<int> {
@@ -166,8 +204,6 @@ std::vector<PictureRequest> PictureCache::FirstFrame() const {
         return value;
     };
     while (std::getline(in, line) && pictures.size() < MAX_FIRST_FRAME) {
-        // "name width" or "name width drawnWidth drawnHeight"; other lines are skipped, as the
-        // list only saves time.
         std::istringstream split(line);
         std::vector<std::string> fields{std::istream_iterator<std::string>(split), {}};
         if ((fields.size() != 2 && fields.size() != 4) || !IsPlainName(fields[0])) continue;
@@ -179,6 +215,10 @@ std::vector<PictureRequest> PictureCache::FirstFrame() const {
         pictures.push_back({fields[0], sides[0], sides.size() == 3 ? sides[1] : 0, sides.size() == 3 ? sides[2] : 0});
     }
     return pictures;
+}
+
+std::vector<PictureRequest> PictureCache::FirstFrame() const {
+    return ReadFirstFrameList(folder_ / FIRST_FRAME_FILE);
 }
 
 void PictureCache::KeepFirstFrame(const std::vector<PictureRequest>& pictures) {

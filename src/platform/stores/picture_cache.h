@@ -1,11 +1,14 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace ruvi {
@@ -19,6 +22,11 @@ struct PictureRequest {
     int drawnHeight = 0;
     friend bool operator==(const PictureRequest&, const PictureRequest&) = default;
 };
+
+// A list of first-frame pictures, one a line: "name width", or "name width drawnWidth
+// drawnHeight" for one wanted at its drawn size. Lines of any other form are left out, as the list
+// only saves time; a missing file is an empty list.
+std::vector<PictureRequest> ReadFirstFrameList(const std::filesystem::path& file);
 
 // Decoded pictures kept on disk between runs, so that a start does not rasterise the same art
 // again: one file per picture name and decoded width, checked against a hash of the source's
@@ -39,16 +47,25 @@ public:
     static constexpr std::uintmax_t DEFAULT_LIMIT_BYTES = 64u << 20;
 
     explicit PictureCache(std::filesystem::path folder, std::uintmax_t limitBytes = DEFAULT_LIMIT_BYTES);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
 
     // The picture `name` kept for the decode width `width` (the picture itself may be a pixel
     // wider, as decoders round) from a source with hash `sourceHash`, or nothing.
     std::optional<Picture> Find(const std::string& name, int width, std::uint64_t sourceHash) const;
     // Keeps `picture` for the next Find with the same name, width and source hash.
     void Keep(const std::string& name, int width, std::uint64_t sourceHash, const Picture& picture);
+    // As Keep, but written on the cache's own thread, so the caller (a start waiting for its first
+    // frame) does not wait for the disk. Find sees it at once; it is on disk when the cache goes.
+    void KeepBehind(const std::string& name, int width, std::uint64_t sourceHash, Picture picture);
 
     // The pictures the last run showed in its first frame, so that the next start can read them
     // while its window opens; empty when unknown.
     std::vector<PictureRequest> FirstFrame() const;
+    // The file of that list in the folder; the art ships one of the same name and form for a
+    // start with nothing in the cache.
+    static constexpr const char* FIRST_FRAME_FILE = "first-frame.txt";
     void KeepFirstFrame(const std::vector<PictureRequest>& pictures);
 
     // A hash of a source's bytes that stays the same from run to run (FNV-1a, 64 bits).
@@ -64,11 +81,26 @@ private:
     // Removes the least recently used files until the folder fits its limit.
     void Trim();
     void ReportOnce(const std::string& what);
+    // Writes what KeepBehind was given, oldest first, until the cache goes.
+    void WriteBehind();
 
     std::filesystem::path folder_;
     std::uintmax_t limitBytes_;
     std::mutex mutex_;
     bool reported_ = false;
+
+    struct Waiting {
+        std::string name;
+        int width;
+        std::uint64_t sourceHash;
+        Picture picture;
+    };
+    mutable std::mutex waitingMutex_;
+    std::condition_variable waitingAdded_;
+    // The writer reads the front one unlocked; a deque keeps it in place while others are added.
+    std::deque<Waiting> waiting_;
+    bool closing_ = false;
+    std::thread writer_;  // started by the first KeepBehind
 };
 
 }  // namespace ruvi

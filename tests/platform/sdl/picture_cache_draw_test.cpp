@@ -112,7 +112,23 @@ TEST_F(PictureCacheDraw, TheNextStartReadsTheFirstFramesPicturesAheadAndDrawsThe
     EXPECT_EQ(DrawnDisc(true, ahead.get_future()), (Rgb{0, 0xFF, 0}));
 
     // The real prefetch reads the cache's own picture.
-    EXPECT_EQ(DrawnDisc(true, PrefetchFirstFrame(PictureDecoder(art.string(), &pictures))), (Rgb{0xE0, 0x20, 0x20}));
+    const fs::path shipped = art / PictureCache::FIRST_FRAME_FILE;
+    EXPECT_EQ(DrawnDisc(true, PrefetchFirstFrame(PictureDecoder(art.string(), &pictures), shipped)),
+              (Rgb{0xE0, 0x20, 0x20}));
+
+    // The list shipped with the art is read only when the cache has none of its own.
+    std::ofstream(shipped) << "marker 64\n";
+    const auto requested = [&] {
+        std::vector<PictureRequest> requests;
+        for (const auto& decoded : PrefetchFirstFrame(PictureDecoder(art.string(), &pictures), shipped).get()) {
+            EXPECT_TRUE(decoded.surface);
+            requests.push_back(decoded.request);
+        }
+        return requests;
+    };
+    EXPECT_EQ(requested(), firstFrame);
+    fs::remove(cache / PictureCache::FIRST_FRAME_FILE);
+    EXPECT_EQ(requested(), (std::vector<PictureRequest>{{"marker", 64}}));
 }
 
 TEST_F(PictureCacheDraw, PicturesFirstShownTogetherAreDrawnAtTheirOwnSizeAndPlace) {

@@ -50,6 +50,26 @@ TEST_F(PictureCacheTest, APictureKeptIsFoundByTheNextRunAsItWas) {
     EXPECT_FALSE(PictureCache(folder).Find("boat_1", 80, HASH));
 }
 
+TEST_F(PictureCacheTest, APictureKeptBehindIsFoundAtOnceAndIsOnDiskOnceTheCacheIsGone) {
+    {
+        PictureCache cache(folder);
+        for (std::uint8_t shade = 1; shade <= 20; ++shade) cache.KeepBehind("fish_01", 8, HASH, Square(8, shade));
+        cache.KeepBehind("boat_1", 64, HASH, Square(65, 7));
+        const auto found = cache.Find("boat_1", 64, HASH);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->pixels, Square(65, 7).pixels);
+        EXPECT_FALSE(cache.Find("boat_1", 64, HASH + 1));
+    }
+    PictureCache next(folder);
+    const auto boat = next.Find("boat_1", 64, HASH);
+    ASSERT_TRUE(boat);
+    EXPECT_EQ(boat->pixels, Square(65, 7).pixels);
+    // Kept again and again, the last one given stays.
+    const auto fish = next.Find("fish_01", 8, HASH);
+    ASSERT_TRUE(fish);
+    EXPECT_EQ(fish->pixels, Square(8, 20).pixels);
+}
+
 TEST_F(PictureCacheTest, AChangedSourceOrADamagedFileIsAMiss) {
     struct Case {
         const char* what;
