@@ -47,6 +47,7 @@ public:
     static constexpr std::uintmax_t DEFAULT_LIMIT_BYTES = 64u << 20;
 
     explicit PictureCache(std::filesystem::path folder, std::uintmax_t limitBytes = DEFAULT_LIMIT_BYTES);
+    // Waits for what KeepBehind was given to be written.
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
