@@ -113,13 +113,12 @@ SurfacePtr RasteriseSvg(const std::string& svg, int width, int maxBands) {
     const auto decodeBand = [&](int band) {
         const int top = rowOf(band);
         const int rows = rowOf(band + 1) - top;
-        SurfacePtr part = DecodeWhole(BandOf(svg, *root, static_cast<float>(top) / scale, static_cast<float>(rows) / scale),
-                                      width);
+        SurfacePtr part =
+            DecodeWhole(BandOf(svg, *root, static_cast<float>(top) / scale, static_cast<float>(rows) / scale), width);
         if (!part || part->w != fullWidth || part->h < rows || SDL_MUSTLOCK(part.get())) return;
         auto* to = static_cast<std::uint8_t*>(full->pixels) + static_cast<std::ptrdiff_t>(top) * full->pitch;
-        done[static_cast<std::size_t>(band)] =
-            SDL_ConvertPixels(fullWidth, rows, part->format->format, part->pixels, part->pitch, PICTURE_FORMAT, to,
-                              full->pitch) == 0;
+        done[static_cast<std::size_t>(band)] = SDL_ConvertPixels(fullWidth, rows, part->format->format, part->pixels,
+                                                                 part->pitch, PICTURE_FORMAT, to, full->pitch) == 0;
     };
     std::vector<std::thread> threads;
     for (int band = 1; band < bands; ++band) threads.emplace_back(decodeBand, band);
