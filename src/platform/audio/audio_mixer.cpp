@@ -10,7 +10,6 @@ namespace ruvi {
 
 namespace {
 
-constexpr int MUSIC = 0;
 // Frames summed at a time, on the stack: the audio thread must not allocate.
 constexpr std::size_t BLOCK = 256;
 

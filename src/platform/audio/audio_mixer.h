@@ -25,7 +25,7 @@ public:
     void PlayMusic(const std::shared_ptr<const PcmBuffer>& music, float volume);
     void SetMusicVolume(float volume);
     void StopMusic();
-    bool MusicPlaying() const { return voices_[0].playing; }
+    bool MusicPlaying() const { return voices_[MUSIC].playing; }
     // Sounds playing, the music left out.
     int SoundsPlaying() const;
     // Drops the buffers of sounds that have ended.
@@ -36,6 +36,8 @@ public:
     void Mix(std::int16_t* out, std::size_t frames);
 
 private:
+    static constexpr int MUSIC = 0;  // the voice the music loops on
+
     struct Voice {
         std::shared_ptr<const PcmBuffer> sound;
         std::size_t position = 0;

@@ -58,7 +58,7 @@ void SoundService::FinishLoading() {
 }
 
 void SoundService::Register(const std::string& name, PcmBuffer sound) {
-    TakeSounds();
+    // Not waiting for the other sounds: taken in later, they leave this one as it is.
     sounds_[name] = std::make_shared<const PcmBuffer>(std::move(sound));
     std::erase_if(pitched_, [&](const auto& entry) { return entry.first.first == name; });
 }

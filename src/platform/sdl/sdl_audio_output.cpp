@@ -33,7 +33,10 @@ void SdlAudioOutput::Update() {
     if (tried_) return;
     tried_ = true;
     Open();
-    if (device_ != 0 && fallback_.MusicPlaying()) PlayMusic(fallback_.Music(), fallback_.MusicVolume());
+    if (device_ != 0 && fallback_.MusicPlaying()) {
+        PlayMusic(fallback_.Music(), fallback_.MusicVolume());
+        fallback_.StopMusic();
+    }
 }
 
 void SdlAudioOutput::Open() {

@@ -98,6 +98,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string artDirectory, std::
       prefetched_(std::move(prefetched)) {
     SDL_RendererInfo info{};
     scalesSlowly_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Every size opens from one copy in memory: opening the file would read it anew for each.
+    try {
+        if (fontFile_) fontBytes_ = ReadFileBytes(*fontFile_).value_or("");
+    } catch (const std::exception& e) {
+        spdlog::error("font {} could not be read: {}", *fontFile_, e.what());
+    }
+    if (fontBytes_.empty()) fontFile_.reset();
     if (!fontFile_) spdlog::error("no font found through fontconfig (install fonts-dejavu-core); text is not drawn");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -267,14 +274,6 @@ TTF_Font* SdlRenderer::Font(int size) {
     size = std::clamp(size, 1, 512);
     auto it = fonts_.find(size);
     if (it != fonts_.end()) return it->second;
-    // Every size opens from one copy in memory: opening the file reads it anew for each.
-    if (fontBytes_.empty()) {
-        try {
-            fontBytes_ = ReadFileBytes(*fontFile_).value_or("");
-        } catch (const std::exception& e) {
-            ReportOnce(fmt::format("font {} could not be read: {}", *fontFile_, e.what()));
-        }
-    }
     SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!font) ReportOnce(fmt::format("font {} could not be opened: {}", *fontFile_, TTF_GetError()));

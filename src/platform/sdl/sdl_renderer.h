@@ -22,11 +22,11 @@ namespace ruvi {
 
 // Draws the draw list with an SDL renderer (the window's, or a software one offscreen).
 // Sprites are the SVGs of the art folder, decoded when first drawn at the pixel size they are
-// drawn at (rounded up to a few steps, so a sprite stays sharp at any window size) and cached, also on disk between
-// runs when given a picture cache (decoding is most of a start's work; the pictures of the first frame
-// may come decoded ahead, see PrefetchFirstFrame); text is SDL_ttf in
-// the font fontconfig finds, cached per string and size (and so are text widths); shapes use SDL2_gfx. The renderer
-// itself stays with its owner.
+// drawn at (rounded up to a few steps, so a sprite stays sharp at any window size) and cached,
+// also on disk between runs when given a picture cache (decoding is most of a start's work; the
+// pictures of the first frame may come decoded ahead, see PrefetchFirstFrame); text is SDL_ttf in
+// the font fontconfig finds, cached per string and size (and so are text widths); shapes use
+// SDL2_gfx. The renderer itself stays with its owner.
 class SdlRenderer final : public IRenderTarget {
 public:
     // When frames are rasterised: each one (a window), or only when a picture is asked for (nobody
@@ -89,7 +89,7 @@ private:
     Rasterise rasterise_;
     std::string artDirectory_;
     std::optional<std::string> fontFile_;
-    std::string fontBytes_;  // read at the first text; the fonts of every size read from it
+    std::string fontBytes_;  // the font file, which the fonts of every size read
     std::unique_ptr<PictureCache> pictures_;
     PictureDecoder decoder_;
     // Declared after the cache it reads: it is waited for before the cache goes.

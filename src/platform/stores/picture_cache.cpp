@@ -118,9 +118,13 @@ std::optional<PictureCache::Picture> PictureCache::Find(const std::string& name,
 }
 
 void PictureCache::Keep(const std::string& name, int width, std::uint64_t sourceHash, const Picture& picture) {
+    if (Write(name, width, sourceHash, picture)) Trim();
+}
+
+bool PictureCache::Write(const std::string& name, int width, std::uint64_t sourceHash, const Picture& picture) {
     if (!IsPlainName(name) || width <= 0 || picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() != std::size_t(picture.width) * std::size_t(picture.height) * 4) {
-        return;
+        return false;
     }
     std::array<std::uint8_t, HEADER_BYTES> header{};
     std::memcpy(header.data(), MAGIC.data(), MAGIC.size());
@@ -129,11 +133,8 @@ void PictureCache::Keep(const std::string& name, int width, std::uint64_t source
     PutLe(&header[20], static_cast<std::uint32_t>(picture.height), 4);
     PutLe(&header[24], picture.format, 4);
     const auto* pixels = reinterpret_cast<const char*>(picture.pixels.data());
-    if (!WriteWhole(FileOf(name, width), {reinterpret_cast<const char*>(header.data()), header.size()},
-                    {pixels, picture.pixels.size()})) {
-        return;
-    }
-    Trim();
+    return WriteWhole(FileOf(name, width), {reinterpret_cast<const char*>(header.data()), header.size()},
+                      {pixels, picture.pixels.size()});
 }
 
 void PictureCache::KeepBehind(const std::string& name, int width, std::uint64_t sourceHash, Picture picture) {
@@ -153,9 +154,15 @@ void PictureCache::WriteBehind() {
         if (waiting_.empty()) return;
         const Waiting& next = waiting_.front();
         lock.unlock();
-        Keep(next.name, next.width, next.sourceHash, next.picture);
+        const bool written = Write(next.name, next.width, next.sourceHash, next.picture);
         lock.lock();
         waiting_.pop_front();
+        // A start keeps a few dozen at once: the folder is looked over once they are all written.
+        if (written && waiting_.empty()) {
+            lock.unlock();
+            Trim();
+            lock.lock();
+        }
     }
 }
 

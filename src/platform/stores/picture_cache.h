@@ -72,10 +72,10 @@ public:
     // A hash of a source's bytes that stays the same from run to run (FNV-1a, 64 bits).
     static std::uint64_t HashOf(std::string_view bytes);
 
-    const std::filesystem::path& Folder() const { return folder_; }
-
 private:
     std::filesystem::path FileOf(const std::string& name, int width) const;
+    // Writes the picture's file (Keep without the trim); false when nothing was written.
+    bool Write(const std::string& name, int width, std::uint64_t sourceHash, const Picture& picture);
     // Writes `head` and `bytes` to `file` in the folder (made when missing) through a part file
     // renamed over it; false on failure (reported once).
     bool WriteWhole(const std::filesystem::path& file, std::string_view head, std::string_view bytes);

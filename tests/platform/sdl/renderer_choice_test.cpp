@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
+
+#include "platform/scoped_env.h"
 
 namespace ruvi {
 namespace {
@@ -11,9 +12,8 @@ namespace {
 TEST(RendererChoice, AChoiceInTheEnvironmentWins) {
     for (const char* variable : {"SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) {
         SCOPED_TRACE(variable);
-        ASSERT_EQ(::setenv(variable, "opengl", 1), 0);
+        const test::ScopedEnv choice(variable, "opengl");
         EXPECT_FALSE(ChooseSoftwareRenderer());
-        ::unsetenv(variable);
     }
 }
 

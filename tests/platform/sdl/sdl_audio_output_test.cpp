@@ -18,32 +18,13 @@
 
 #include "platform/audio/pcm_buffer.h"
 #include "platform/log_capture.h"
+#include "platform/scoped_env.h"
 #include "platform/temp_folder.h"
 
 namespace ruvi {
 namespace {
 
-// Sets an environment variable for the scope, then puts back what was there.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* was = std::getenv(name)) previous_ = was;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (previous_) {
-            ::setenv(name_, previous_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
+using test::ScopedEnv;
 
 std::shared_ptr<const PcmBuffer> Tone() {
     PcmBuffer pcm;
@@ -104,7 +85,7 @@ TEST(SdlAudioOutput, PlaysThroughARealDevice) {
         const test::TempFolder folder;
         const auto file = folder / "mix.raw";
         const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-        const ScopedEnv path("SDL_DISKAUDIOFILE", file.string());
+        const ScopedEnv path("SDL_DISKAUDIOFILE", file.string().c_str());
         SdlAudioOutput out;
         c.act(out);
         ASSERT_TRUE(out.HasDevice());

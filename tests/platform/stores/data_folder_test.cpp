@@ -5,38 +5,14 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/scoped_env.h"
 #include "platform/temp_folder.h"
 
 namespace ruvi {
 namespace {
 
+using test::ScopedEnv;
 using test::TempFolder;
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(DefaultDataFolder, FollowsXdgDataHomeAndCreatesIt) {
     TempFolder root;
