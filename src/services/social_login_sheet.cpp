@@ -7,9 +7,17 @@
 #include "platform/services/local_social_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "services/service_sheet.h"
 
 namespace ruvi {
+
+namespace {
+
+// Canvas units from the question's top to the buttons: two lines of it.
+constexpr float ASK_HEIGHT = 190;
+
+}  // namespace
 
 SocialLoginSheet& SocialLoginSheet::Create(Scene& scene) {
     SocialLoginSheet* sheet = nullptr;
@@ -21,6 +29,10 @@ SocialLoginSheet& SocialLoginSheet::Create(Scene& scene) {
         BuildServiceSheet(sheet->GetGameObject(), "socialSheetTitle", "socialConnect", "storeCancel");
     parts.headline.GetGameObject().SetName("socialSheetAsk");
     parts.headline.GetGameObject().AddComponent<AutoLocalizator>();
+    // The question is a whole sentence: it wraps down over the detail line, which this sheet leaves
+    // empty.
+    parts.headline.wrap = true;
+    parts.headline.Rect().SetSizeDelta({parts.headline.Rect().Size().x, ASK_HEIGHT});
     parts.confirm.AddListener([sheet] { sheet->Answer(SocialLogin::Outcome::LOGGED_IN); });
     parts.cancel.AddListener([sheet] { sheet->Answer(SocialLogin::Outcome::CANCELLED); });
     parts.beside.AddListener([sheet] { sheet->Answer(SocialLogin::Outcome::CANCELLED); });

@@ -250,6 +250,9 @@ public:
     void Time();
     void Spin();
     void ConnectFacebook();
+    // Befriends the invited: each id that is a social id and not a friend yet, while the list has
+    // room (save_limits::MAX_FRIENDS), as a restored save keeps them; then saves the list.
+    void AddFriends(const std::vector<std::string>& ids);
     void Rate();
     const TutorlConfig& GetTutorial() const;
     // Lucky-wheel prizes: switch the bonus on for its full time; a running bonus keeps the larger

@@ -1,9 +1,12 @@
 // Gold mode, the time skip, the wheel and its bonuses, the social account, rating and the
 // choice of tutorial step.
+#include <algorithm>
 #include <cassert>
 
 #include "platform/services/remote_settings.h"
+#include "platform/services/social_service.h"
 #include "state/player_state.h"
+#include "state/save_limits.h"
 
 namespace ruvi {
 
@@ -39,6 +42,16 @@ void PlayerState::Spin() {
 void PlayerState::ConnectFacebook() {
     isFacebookConnected = true;
     facebookObservers.Notify([](IFacebookObserver& o) { o.OnFacebookConnected(); });
+    SaveFacebook();
+}
+
+void PlayerState::AddFriends(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        if (facebookFriends.size() >= save_limits::MAX_FRIENDS) break;
+        if (IsSocialId(id) && std::ranges::find(facebookFriends, id) == facebookFriends.end()) {
+            facebookFriends.push_back(id);
+        }
+    }
     SaveFacebook();
 }
 

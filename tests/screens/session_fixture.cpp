@@ -56,6 +56,13 @@ void SessionFixture::Restart() {
     Start(lang_, seed_);
 }
 
+void SessionFixture::PlayBot(AutoplayBot& bot, double seconds, const std::function<bool()>& done) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60) && !(done && done()); ++frame) {
+        bot.BeforeFrame(Backend().Pointer());
+        Step();
+    }
+}
+
 void SessionFixture::Step(int frames) {
     const auto frame =
         std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(backend_->FrameTime()));

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/autoplay_bot.h"
 #include "app/game_session.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/services/manual_clock.h"
@@ -25,6 +27,8 @@ protected:
     void Stop();
     void Step(int frames = 1);
     void StepSeconds(double seconds);
+    // The whole bot, as --autoplay runs it, for `seconds` of frames or until `done` holds.
+    void PlayBot(AutoplayBot& bot, double seconds, const std::function<bool()>& done = {});
     // The UI object at `path` from a scene root ("ScreensCanvas/Quest/Panel/Body/OK"); fails the
     // test when there is none.
     GameObject& Ui(const std::string& path);

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <bit>
-#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/stores/in_memory_preference_store.h"
 #include "test_world.h"
 
 namespace ruvi::test {
@@ -84,10 +83,8 @@ nlohmann::json FileWorld::ReadJson(const std::string& name) const {
 
 double FileWorld::MoneyOnDisk() const {
     if (!HasFile(FilePreferenceStore::FILE_NAME)) return 0;
-    const nlohmann::json prefs = ReadJson(FilePreferenceStore::FILE_NAME);
-    const auto low = static_cast<std::uint32_t>(prefs.value(PlayerState::MAIN_RESOURCE_LOW_NAME, 0));
-    const auto high = static_cast<std::uint32_t>(prefs.value(PlayerState::MAIN_RESOURCE_HI_NAME, 0));
-    return std::bit_cast<double>((static_cast<std::uint64_t>(high) << 32) | low);
+    const InMemoryPreferenceStore prefs(ReadJson(FilePreferenceStore::FILE_NAME));
+    return PlayerState::LoadDouble(prefs, PlayerState::MAIN_RESOURCE_LOW_NAME, PlayerState::MAIN_RESOURCE_HI_NAME);
 }
 
 int FileWorld::CountFilesContaining(const std::string& fragment) const {

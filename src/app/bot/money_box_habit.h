@@ -8,8 +8,6 @@ namespace ruvi {
 // simulator's player does; a box left unclaimed would keep its screen over the water for good.
 class MoneyBoxHabit : public BotHabit {
 public:
-    static constexpr int OPENING_FRAMES = 20;
-
     bool Act(BotTurn& turn) override;
 };
 

@@ -20,8 +20,8 @@ bool QuestChoreHabit::Act(BotTurn& turn) {
     sinceVisit_ += turn.dt;
     if (!turn.pointer.Done()) return false;
     const QuestChore chore = PlayPolicy::ChoreFor(turn.session.State());
-    const PopupFrame* top = reward_taps::Top(turn);
     if (chore == QuestChore::NONE) return false;
+    const PopupFrame* top = reward_taps::Top(turn);
     if (top == nullptr) {
         if (sinceVisit_ < VISIT_INTERVAL) return false;
         sinceVisit_ = 0;

@@ -1,13 +1,12 @@
 #include "app/bot/quest_claim_habit.h"
 
+#include "app/bot/reward_taps.h"
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
 #include "screens/common/claim_buttons.h"
 #include "screens/common/popup_frame.h"
 #include "screens/common/popup_stack.h"
-#include "screens/events/player_event_item.h"
-#include "screens/events/player_event_list.h"
 #include "screens/events/quest_menu.h"
 #include "screens/events/reward_menu.h"
 #include "sim/play_policy.h"
@@ -31,22 +30,12 @@ bool QuestClaimHabit::Act(BotTurn& turn) {
     if (RewardMenu* reward = RewardMenu::instance; reward != nullptr && OnTop(reward->frame.Get(), *popups)) {
         const ClaimButtons* buttons = reward->buttons.Get();
         if (buttons == nullptr || !buttons->claim || buttons->WaitingForVideo()) return false;
-        turn.pointer.TapUi(buttons->claim->GetGameObject()).Wait(OPENING_FRAMES);
-        return true;
+        return reward_taps::Tap(turn, &buttons->claim->GetGameObject());
     }
-    if (top != nullptr && top->name == QuestMenu::NAME) {
-        if (GameObject* ok = turn.session.GetScene().Find("ScreensCanvas/Quest/Panel/Body/OK")) {
-            turn.pointer.TapUi(*ok).Wait(OPENING_FRAMES);
-            return true;
-        }
-        return false;
-    }
-    const PlayerState& state = turn.session.State();
-    if (top != nullptr || !PlayPolicy::ShouldClaimQuest(state) || PlayerEventList::instance == nullptr) return false;
-    const PlayerEventItem* quest = PlayerEventList::instance->Find(PlayerEventType::QUEST);
-    if (quest == nullptr) return false;
-    turn.pointer.TapUi(quest->GetGameObject()).Wait(OPENING_FRAMES);
-    return true;
+    if (top != nullptr && top->name == QuestMenu::NAME)
+        return reward_taps::TapPath(turn, "ScreensCanvas/Quest/Panel/Body/OK");
+    if (top != nullptr || !PlayPolicy::ShouldClaimQuest(turn.session.State())) return false;
+    return reward_taps::TapEvent(turn, PlayerEventType::QUEST);
 }
 
 }  // namespace ruvi

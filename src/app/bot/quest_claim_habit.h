@@ -9,9 +9,6 @@ namespace ruvi {
 // that opened instead is closed with its OK button.
 class QuestClaimHabit : public BotHabit {
 public:
-    // Frames to let a popup play its opening before its buttons are tapped.
-    static constexpr int OPENING_FRAMES = 20;
-
     bool Act(BotTurn& turn) override;
 };
 

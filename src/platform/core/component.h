@@ -59,7 +59,8 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    // A class without its own Update is never called again after the first (see updates_).
+    // A class without its own Update is never called again after the first (see updates_); an
+    // override must not call this one, or it stops being updated too.
     virtual void Update(float /*dt*/) { updates_ = false; }
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}

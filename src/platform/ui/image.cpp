@@ -22,8 +22,8 @@ void Image::SetNativeSize() {
 
 void Image::Draw(const UiDrawContext& context) {
     const RectTransform& rect = Rect();
-    Vec2 min = rect.LocalMin();
     Vec2 size = rect.Size();
+    Vec2 min = rect.LocalMin(size);
     Vec2 uvMin{0, 0};
     Vec2 uvMax{1, 1};
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);

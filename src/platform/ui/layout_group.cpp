@@ -37,8 +37,9 @@ void LayoutGroup::Arrange() {
         // Grows and shrinks about its pivot: a list with its pivot at the top grows downwards.
         rect->SetSize({used.x + paddingLeft + paddingRight, used.y + paddingTop + paddingBottom});
     }
-    const Vec2 min = rect->LocalMin();
-    const float top = min.y + rect->Size().y - paddingTop;
+    const Vec2 placed = rect->Size();
+    const Vec2 min = rect->LocalMin(placed);
+    const float top = min.y + placed.y - paddingTop;
     const float left = min.x + paddingLeft;
     for (const Cell& cell : cells) {
         RectTransform& r = *cell.child;

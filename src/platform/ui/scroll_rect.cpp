@@ -17,13 +17,14 @@ bool Measure(const ScrollRect& scroll, Extents& e) {
     const auto* view = scroll.GetComponent<RectTransform>();
     const RectTransform* content = scroll.content.Get();
     if (!view || !content) return false;
-    e.viewMin = view->LocalMin();
     e.viewSize = view->Size();
+    e.viewMin = view->LocalMin(e.viewSize);
     const Vec3 p = content->GetTransform().LocalPosition();
     const Vec3 s = content->GetTransform().LocalScale();
-    const Vec2 localMin = content->LocalMin();
+    const Vec2 size = content->Size();
+    const Vec2 localMin = content->LocalMin(size);
     e.contentMin = {p.x + localMin.x * s.x, p.y + localMin.y * s.y};
-    e.contentSize = {content->Size().x * s.x, content->Size().y * s.y};
+    e.contentSize = {size.x * s.x, size.y * s.y};
     return true;
 }
 

@@ -159,8 +159,8 @@ Vec2 Text::PreferredSize(ITextMeasurer& measurer) const {
 void Text::Draw(const UiDrawContext& context) {
     if (text_.empty()) return;
     const RectTransform& rect = Rect();
-    const Vec2 min = rect.LocalMin();
     const Vec2 size = rect.Size();
+    const Vec2 min = rect.LocalMin(size);
     const Affine2 world = GetTransform().WorldMatrix();
     const Affine2::Parts parts = world.Decompose();
     const float scale = parts.scale.y * context.screen.CanvasScale();

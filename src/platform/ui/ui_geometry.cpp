@@ -10,7 +10,8 @@
 namespace ruvi {
 
 Vec2 ScreenCentreOf(const RectTransform& rect) {
-    const Vec2 centre = rect.LocalMin() + rect.Size() * 0.5f;
+    const Vec2 size = rect.Size();
+    const Vec2 centre = rect.LocalMin(size) + size * 0.5f;
     const Vec2 canvas = rect.GetTransform().WorldMatrix().Apply(centre);
     return rect.GetScene().Screen().CanvasToScreen(canvas);
 }

@@ -1,6 +1,5 @@
 #include "screens/settings/facebook_menu.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "hud/hud_widgets.h"
@@ -14,7 +13,6 @@
 #include "screens/common/notice_board.h"
 #include "screens/common/row_list.h"
 #include "state/player_state.h"
-#include "state/save_limits.h"
 
 namespace ruvi {
 
@@ -122,13 +120,7 @@ void FacebookMenu::InviteFriends() {
                        [self, round](std::vector<std::string> recipients) {
                            FacebookMenu* menu = self.Get();
                            if (menu == nullptr) return;
-                           auto& friends = menu->playerState->facebookFriends;
-                           for (const std::string& id : recipients) {
-                               if (!IsSocialId(id) || friends.size() >= save_limits::MAX_FRIENDS) continue;
-                               if (std::find(friends.begin(), friends.end(), id) == friends.end())
-                                   friends.push_back(id);
-                           }
-                           menu->playerState->SaveFacebook();
+                           menu->playerState->AddFriends(recipients);
                            // The list is rebuilt only while the page is still open as it was.
                            if (menu->round_ == round) menu->UpdateValues();
                        });
@@ -140,10 +132,8 @@ void FacebookMenu::UpdateValues() {
     FacebookItemMenu& me = AddRow();
     Request(me, std::string("me") + PICTURE_QUERY, "me?fields=name");
     const std::string endpoint = social->GraphEndpoint();
-    size_t shown = 0;
+    // The state keeps only social ids, at most MAX_FRIENDS of them.
     for (const std::string& id : playerState->facebookFriends) {
-        if (!IsSocialId(id) || shown >= save_limits::MAX_FRIENDS) continue;
-        ++shown;
         FacebookItemMenu& row = AddRow();
         Request(row, endpoint + id + PICTURE_QUERY + "&access_token=", endpoint + id + "?fields=name");
     }

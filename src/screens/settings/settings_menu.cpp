@@ -19,8 +19,10 @@ namespace {
 constexpr Color ON = Color::Rgb(0x3D, 0xC8, 0x7A);
 constexpr Color OFF = Color::Rgb(0x6B, 0x78, 0x86);
 
-void Paint(Image* image, bool on) {
+// A switch row: its button coloured on or off, its label "Music: on" and the like.
+void ShowSwitch(Image* image, ShadowText* label, const char* key, bool on) {
     if (image != nullptr) image->color = on ? ON : OFF;
+    if (label != nullptr) label->SetText(Localization::GetString(key) + Localization::GetString(on ? "on" : "off"));
 }
 
 const char* ConsentKey(int consent) {
@@ -46,14 +48,8 @@ void SettingsMenu::OnDisable() {
 }
 
 void SettingsMenu::UpdateValues() {
-    const bool music = sounds->MusicOn();
-    const bool sound = sounds->SoundOn();
-    Paint(MusicButtonImage.Get(), music);
-    Paint(SoundButtonImage.Get(), sound);
-    if (ShadowText* t = MusicLabel.Get())
-        t->SetText(Localization::GetString("Music:") + Localization::GetString(music ? "on" : "off"));
-    if (ShadowText* t = SoundsLabel.Get())
-        t->SetText(Localization::GetString("Sound:") + Localization::GetString(sound ? "on" : "off"));
+    ShowSwitch(MusicButtonImage.Get(), MusicLabel.Get(), "Music:", sounds->MusicOn());
+    ShowSwitch(SoundButtonImage.Get(), SoundsLabel.Get(), "Sound:", sounds->SoundOn());
     if (ShadowText* t = LangLabel.Get()) {
         t->SetText(Localization::GetString("Language:") + (Localization::CurrentLangId() == "ru-RU" ? "RU" : "EN"));
     }
@@ -61,10 +57,8 @@ void SettingsMenu::UpdateValues() {
         const int consent = preferences->GetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_NOT_ASKED);
         t->SetText(Localization::GetString("Ads:") + Localization::GetString(ConsentKey(consent)));
     }
-    const bool analytics = ads != nullptr && ads->AnalyticsEnabled();
-    Paint(AnalyticsButtonImage.Get(), analytics);
-    if (ShadowText* t = AnalyticsLabel.Get())
-        t->SetText(Localization::GetString("Analytics:") + Localization::GetString(analytics ? "on" : "off"));
+    ShowSwitch(AnalyticsButtonImage.Get(), AnalyticsLabel.Get(),
+               "Analytics:", ads != nullptr && ads->AnalyticsEnabled());
 }
 
 void SettingsMenu::SwitchMusic() {

@@ -16,10 +16,7 @@ protected:
     // The whole bot, as --autoplay runs it.
     void Play(double seconds) {
         AutoplayBot bot(Session());
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            bot.BeforeFrame(Backend().Pointer());
-            Step();
-        }
+        PlayBot(bot, seconds);
     }
 };
 

@@ -34,13 +34,6 @@ protected:
             }
         }
     }
-    // The whole bot, as --autoplay runs it, for up to `seconds` or until `done`.
-    void Play(AutoplayBot& bot, double seconds, const std::function<bool()>& done = {}) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !(done && done()); ++frame) {
-            bot.BeforeFrame(Backend().Pointer());
-            Step();
-        }
-    }
 };
 
 TEST_F(RewardHabits, TheBotClaimsTheFullNetTheFreeChestsTheDailyRewardAndItsFreeSpin) {
@@ -65,7 +58,7 @@ TEST_F(RewardHabits, TheBotClaimsTheFullNetTheFreeChestsTheDailyRewardAndItsFree
     ASSERT_TRUE(s.dailyReward);
 
     AutoplayBot bot(Session());
-    Play(bot, 40);
+    PlayBot(bot, 40);
     EXPECT_LT(s.netValue, s.netMax) << "the net was emptied";
     // (The fisherman may have pulled up new chests meanwhile.)
     const auto held = [&s](const std::shared_ptr<PlayerChest>& c) {
@@ -90,9 +83,9 @@ TEST_F(RewardHabits, TheBotClaimsAFastFillingNetOnceAVisitAndGoesBackToFishing) 
     const double money = s.mainResource;
 
     AutoplayBot bot(Session());
-    Play(bot, 20, [&] { return s.mainResource != money; });
+    PlayBot(bot, 20, [&] { return s.mainResource != money; });
     ASSERT_GT(s.mainResource, money) << "the full net was claimed";
-    Play(bot, 2);
+    PlayBot(bot, 2);
     EXPECT_FALSE(Shown(FishnetMenu::NAME)) << "the screen was closed after the claim";
 }
 
@@ -106,7 +99,7 @@ TEST_F(RewardHabits, TheBotSpinsForAVideoWhileAQuestAsksForSpins) {
     Session().AdNetwork().ForceReady();
 
     AutoplayBot bot(Session());
-    Play(bot, 30, [&] { return s.questProgress > 0; });
+    PlayBot(bot, 30, [&] { return s.questProgress > 0; });
     EXPECT_GE(s.questProgress, 1) << "a spin was made for the quest";
     EXPECT_EQ(s.questsSolved, 11);
 }

@@ -57,15 +57,9 @@ TEST_F(ProgressHabits, TheBotDragsTheUpgradeListToACheapLineBelowTheEdgeAndBuysI
     const int level = State().GetUpgradeLevel(last);
 
     AutoplayBot bot(Session());
-    for (int frame = 0; frame < 60 * 8 && State().GetUpgradeLevel(last) == level; ++frame) {
-        bot.BeforeFrame(Backend().Pointer());
-        Step();
-    }
+    PlayBot(bot, 8, [&] { return State().GetUpgradeLevel(last) != level; });
     EXPECT_EQ(State().GetUpgradeLevel(last), level + 1);
-    for (int frame = 0; frame < 60 * 4; ++frame) {
-        bot.BeforeFrame(Backend().Pointer());
-        Step();
-    }
+    PlayBot(bot, 4);
     EXPECT_FALSE(Shown(UpgradeMenu::NAME)) << "the bot closed the screen when it had nothing more to buy";
 }
 

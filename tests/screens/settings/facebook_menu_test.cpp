@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/services/local_social_service.h"
 #include "platform/ui/navigation_service.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/common/notice_board.h"
 #include "screens/common/popup_frame.h"
 #include "screens/common/row_list.h"
@@ -54,6 +55,13 @@ TEST_F(FriendsPage, ConnectingCountsAtOnceThenLogsInAndListsThePlayer) {
     Tap(PAGE + "/ConnectButton");
     EXPECT_TRUE(State().isFacebookConnected) << "counted before the login completes";
     ASSERT_TRUE(Sheet().IsShown());
+    // The question wraps inside its place on the sheet rather than running past the edge.
+    const auto& ask = *Ui("SocialLoginSheet/Panel/Sheet/socialSheetAsk").GetComponent<ShadowText>();
+    ITextMeasurer& measurer = Backend().Renderer();
+    for (const Text::PlacedRun& run : ask.Layout(measurer)) {
+        EXPECT_LE(run.offset.x + measurer.TextWidth(run.text, run.size), ask.Rect().Size().x) << run.text;
+        EXPECT_LE(run.offset.y + measurer.LineHeight(run.size), ask.Rect().Size().y) << run.text;
+    }
     Tap(Sheet().ConnectButton());
     StepSeconds(1);
     ASSERT_EQ(Rows().size(), 2u);
