@@ -32,6 +32,12 @@ void TutorialSystem::Check() {
 }
 
 void TutorialSystem::ShowTutorial(const std::string& id) {
+    if (const auto* navigation = GetScene().FindService<NavigationService>();
+        navigation != nullptr && navigation->AnyShownBesides(Tutorial1::CATEGORY, id)) {
+        GetScene().After(
+            WAIT_STEP, [this, id] { ShowTutorial(id); }, this);
+        return;
+    }
     PlaySceneSound(GetScene(), "text_bubble", 1, random != nullptr ? random->Range(1.0f, 1.1f) : 1.0f);
     Scene& scene = GetScene();
     scene.Tweens().DelayedCall(0, [&scene, id] {
