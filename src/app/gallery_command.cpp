@@ -69,7 +69,7 @@ Command AddGalleryCommand(CLI::App& parent, const CommandContext& context) {
     app->add_option("OUT", *out, "the folder for the pictures (made when missing)")->required();
     return {app, [&context, out] {
                 try {
-                    CheckOutputFolder(*out, "gallery");
+                    CheckOutputFolder(*out, "gallery", ProtectedDataFolder(context.Paths().dataDir));
                     fs::create_directories(*out);
                     int total = 0;
                     for (const char* lang : LANGUAGES) {

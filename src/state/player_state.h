@@ -189,8 +189,11 @@ public:
     void SpendPearlResource(int value);
     // Credits the pearls of a store purchase once: the pearls and the purchase's token are saved
     // in one write, so a purchase delivered again (after a crash before the store heard of it)
-    // credits nothing. False when `token` was credited before.
+    // credits nothing. False when `token` was credited before. The write is tried at once, but a
+    // failed one (a full disk) leaves the credit in memory: see PurchasedPearlsSaved.
     bool RewardPurchasedPearls(int value, const std::string& token);
+    // True once every purchase credited so far is on disk with its pearls.
+    bool PurchasedPearlsSaved();
     bool HasMainResource(double value) const { return value <= mainResource; }
     bool HasPearlResource(int value) const { return pearlResource >= value; }
     double GetRewardOfTime(float time) const;
