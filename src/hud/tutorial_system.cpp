@@ -27,9 +27,7 @@ void TutorialSystem::Start() {
 }
 
 void TutorialSystem::Check() {
-    if (playerState->tutorial.Intro) return;
-    playerState->tutorial.Intro = true;
-    playerState->SaveTutorial();
+    if (!playerState->BeginIntro()) return;
     ShowTutorial(Tutorial1::NAME);
 }
 
