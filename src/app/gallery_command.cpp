@@ -51,7 +51,7 @@ int TakePictures(const CommandContext& context, const fs::path& out, const std::
             if (session.GetEngine().SaveScreenshot(file.string())) {
                 ++written;
             } else {
-                fmt::print(context.err, "ruvi gallery: the picture {} could not be written\\n", file.string());
+                fmt::print(context.err, "ruvi gallery: the picture {} could not be written\n", file.string());
                 failed = true;
             }
         });
@@ -77,10 +77,10 @@ Command AddGalleryCommand(CLI::App& parent, const CommandContext& context) {
                         if (written < 0) return 1;
                         total += written;
                     }
-                    fmt::print(context.out, "{} pictures in {}\\n", total, *out);
+                    fmt::print(context.out, "{} pictures in {}\n", total, *out);
                     return 0;
                 } catch (const std::exception& e) {
-                    fmt::print(context.err, "ruvi gallery: {}\\n", e.what());
+                    fmt::print(context.err, "ruvi gallery: {}\n", e.what());
                     return 1;
                 }
             }};
