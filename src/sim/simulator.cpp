@@ -243,6 +243,7 @@ void Simulator::OpenReadyChests(ChestType type) {
                 state_.RewardMainResource(state_.GetRewardOfTime(MONEY_BOX_SECONDS) * config.value);
                 break;
             case ChestType::Pearls:
+                if (config_.economy.pearlChestNeedsVideo) break;  // the simulated player watches no videos
                 state_.RemoveChest(chest);
                 state_.RewardPearlResource(gameRandom_.Range(config.min, config.max + 1));
                 break;
