@@ -17,4 +17,9 @@ public:
 // folder, and (when `extension` is given, as ".png") its name ends so. Throws OutputFileError.
 void CheckOutputFile(const std::filesystem::path& file, const std::string& option, const std::string& extension);
 
+// Checks that `folder` may be made (or is there) and filled with files: not a file, its nearest
+// existing folder writable, and neither it nor a folder above it a game's data folder (one that
+// holds "prefs.json"), so a player's save is never mixed with pictures. Throws OutputFileError.
+void CheckOutputFolder(const std::filesystem::path& folder, const std::string& option);
+
 }  // namespace ruvi

@@ -20,6 +20,7 @@
 
 namespace ruvi {
 
+class IRandomSource;
 struct FishBody;
 
 using PlayerChestPtr = std::shared_ptr<PlayerChest>;
@@ -36,6 +37,10 @@ public:
     static constexpr int SLOT_COUNT = 4;
     // The highest item level whose copies (2 to the level) still fit an int.
     static constexpr int MAX_ITEM_LEVEL = 30;
+    // The lucky wheel's jackpot grows by this much a spin and starts again from it once won.
+    static constexpr int JACKPOT_STEP = 4;
+    // A day in seconds: the daily reward is due this long after the last check.
+    static constexpr double DAY_SECONDS = 86400;
 
     // Preference keys of each fish kind's flags, indexed by fish id; filled by Init.
     static std::vector<std::string> fishStateCapturedNames;
@@ -213,6 +218,25 @@ public:
     // good), the run starts again at the first level, which must be played again, and the stats
     // are recomputed so the banked experience counts at once. Saves, then starts the level.
     void Ascend();
+    // The spawner's weighted choice of the next fish from the current wave's kinds (the first
+    // fish kind when the weights give none).
+    const FishTemplate& ChooseWaveFish(IRandomSource& random) const;
+    // The boss of a boss wave comes once per try: the first call on such a wave starts the boss
+    // clock and returns the boss to bring; null otherwise.
+    const FishTemplate* SpawnBossIfDue();
+    void SetBossFish(FishBody* fish) { bossFish = fish; }
+    // The boss leaves the water: forgets it when `fish` is the boss.
+    void ForgetBossFish(const FishBody* fish);
+    // The boss clock runs down while the boss swims and the level is not complete; true on the
+    // tick it runs out.
+    bool RunBossClock(float dt);
+    void ResetBossClock() { bossCurrentTime = bossTime; }
+    // The restart after an escape: the clock starts over and the boss comes again.
+    void RestartBossWave();
+    // The fishnet fills at its income up to its capacity; true on the fill that makes it full.
+    bool FillFishnet(float seconds);
+    // Pays the net's catch times `multiplier` and empties it; returns the money paid.
+    double EmptyFishnet(double multiplier);
     void DetectFirstReach(const FishConfig& fishConfig);
     void DetectFirstCatch(const FishConfig& fishConfig);
     FishState GetFishState(const FishConfig& fishConfig) const;
@@ -252,6 +276,27 @@ public:
     void AddChest(const PlayerChestPtr& chest, bool IsCatch);
     void RemoveChest(const PlayerChestPtr& chest);
     void ClaimChest(const PlayerChestPtr& chest);
+    bool HoldsChest(const PlayerChestPtr& chest) const;
+    // Every held chest's opening countdown runs down by `seconds`, stopping at zero.
+    void RunChestClocks(float seconds);
+    // The chest the fisherman brought up becomes the player's: its opening time, and its item
+    // draws (placeholders before the fixed tutorial chest has come). Saves the chests.
+    void LandCaughtChest(const ChestConfig& config, IRandomSource& random);
+    // Buys a chest of `config` for its pearls, ready to open, in one commit; null (nothing spent)
+    // without the pearls.
+    PlayerChestPtr PurchaseChest(const ChestConfig& config, IRandomSource& random);
+    // What a held money box pays: its value times the fishing reward of the
+    // "money_box_reward_timelength" setting.
+    double GetMoneyBoxReward(const PlayerChest& box) const;
+    // Pays a held money box times `bonus` and removes it; 0 (nothing paid) when it is not held.
+    double ClaimMoneyBox(const PlayerChestPtr& box, int bonus);
+    // Pays a held pearl chest's draw and removes it; 0 when it is not held.
+    int OpenPearlChest(const PlayerChestPtr& chest, IRandomSource& random);
+    // Pays `cost` pearls and claims the chest's items in one commit; false (nothing spent)
+    // without the pearls.
+    bool OpenChest(const PlayerChestPtr& chest, int cost);
+    // The opened chest's screen has shown its items.
+    void FinishChestOpening(PlayerChest& chest);
     void AddEvent(const PlayerEventPtr& e);
     void RemoveEvent(const PlayerEventPtr& e);
     void RemoveEvent(PlayerEventType playerEventType);
@@ -268,6 +313,16 @@ public:
     void Gold();
     void Time();
     void Spin();
+    // Takes one free spin of the lucky wheel; false when none is left.
+    bool UseFreeSpin();
+    // Pays the wheel's prize of `kind` times `multiplier` (after the jackpot has grown by a
+    // step); returns the pearls paid.
+    int PayRoulette(RouletteReward kind, int multiplier);
+    // Buys a boost for its pearls in one commit; false (nothing spent) without the pearls.
+    bool PurchaseBoost(const BoostConfig& boost);
+    void DisconnectFacebook();
+    // The first start's introduction is due once: true the first time, and saved as seen.
+    bool BeginIntro();
     void ConnectFacebook();
     // Befriends the invited: each id that is a social id and not a friend yet, while the list has
     // room (save_limits::MAX_FRIENDS), as a restored save keeps them; then saves the list.
@@ -284,6 +339,11 @@ public:
     // only while a reward is due. False when nothing was paid.
     const DayConfig* GetDay() const;
     bool ClaimDaily();
+    // On the HUD's start: a player who has claimed a quest gets CheckDaily; a new one starts the
+    // day count now.
+    void StartDaily();
+    // A day after the last check the daily reward is due, and its event goes up while it is.
+    void CheckDaily();
 
     // Persistence.
     // Holds the saves made while it lives together as one commit: a crash or a failed write

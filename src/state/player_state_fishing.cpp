@@ -1,5 +1,7 @@
 // The fishing loop's rules: one bubble hit, wave and level progress, both currencies,
 // experience and the discovery of fish kinds.
+#include <algorithm>
+
 #include "platform/services/random_source.h"
 #include "platform/services/remote_settings.h"
 #include "state/fish_body.h"
@@ -41,6 +43,58 @@ void PlayerState::HitFish(FishBody& fish) {
     }
     // The damage stat, not this hit's damage: the HUD shows the player's strength.
     fishDamageObservers.Notify([&](IFishDamageObserver& o) { o.OnFishDamage(damage, fish); });
+}
+
+const FishTemplate& PlayerState::ChooseWaveFish(IRandomSource& random) const {
+    const WaveConfig& wave = GetLevel(0).waves[static_cast<std::size_t>(waveNumber)];
+    const std::size_t n = std::min(wave.fishes.size(), wave.fishWeights.size());
+    float sum = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += wave.fishWeights[i];
+    const float r = random.Range(0.0f, sum);
+    float total = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        total += wave.fishWeights[i];
+        if (r <= total) return globalConfig->fishes[static_cast<std::size_t>(wave.fishes[i])];
+    }
+    return globalConfig->fishes[0];
+}
+
+const FishTemplate* PlayerState::SpawnBossIfDue() {
+    const WaveConfig& wave = GetWave();
+    if (!wave.isBoss || isBossSpawned) return nullptr;
+    isBossSpawned = true;
+    bossCurrentTime = bossTime;
+    return &wave.GetGoalFish(*globalConfig);
+}
+
+void PlayerState::ForgetBossFish(const FishBody* fish) {
+    if (bossFish == fish) bossFish = nullptr;
+}
+
+bool PlayerState::RunBossClock(float dt) {
+    if (bossCurrentTime <= 0 || isLevelComplete) return false;
+    bossCurrentTime -= dt;
+    return bossCurrentTime <= 0;
+}
+
+void PlayerState::RestartBossWave() {
+    ResetBossClock();
+    isBossSpawned = false;
+}
+
+bool PlayerState::FillFishnet(float seconds) {
+    if (!(netIncome > 0) || !(netValue < netMax)) return false;
+    netValue += netIncome * seconds;
+    if (netValue <= netMax) return false;
+    netValue = netMax;
+    return true;
+}
+
+double PlayerState::EmptyFishnet(double multiplier) {
+    const double amount = netPrice * netValue * multiplier;
+    netValue = 0;
+    RewardMainResource(amount);
+    return amount;
 }
 
 void PlayerState::RewardMainResourceFromFish(FishBody& fish) {

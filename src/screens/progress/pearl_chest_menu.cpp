@@ -1,6 +1,5 @@
 #include "screens/progress/pearl_chest_menu.h"
 
-#include <algorithm>
 #include <string>
 
 #include "hud/hud_widgets.h"
@@ -45,14 +44,10 @@ void PearlChestMenu::Show() {
 }
 
 void PearlChestMenu::Reward() {
-    const auto& held = playerState->playerChests;
-    if (chest == nullptr || std::find(held.begin(), held.end(), chest) == held.end()) return;
+    if (!playerState->HoldsChest(chest)) return;
     const std::shared_ptr<PlayerChest> paid = chest;
     chest = nullptr;
-    const ChestConfig& c = *paid->chestConfig;
-    const int pearls = random->Range(c.min, c.max + 1);
-    playerState->RemoveChest(paid);
-    playerState->RewardPearlResource(pearls);
+    const int pearls = playerState->OpenPearlChest(paid, *random);
     if (EffectSpawner::instance != nullptr) {
         EffectSpawner::instance->SpawnPearls(valueText->GetTransform().Position(), pearls);
     }

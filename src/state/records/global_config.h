@@ -56,6 +56,8 @@ struct GlobalConfig {
     std::vector<DayConfig> days;
     std::string dailyIcon;
     std::string goldIcon;
+    // The event strip in a fixed order of kinds, each kind by age; false: in the order added.
+    bool eventStripByKind = false;
     std::vector<BoostConfig> boosts;
     EconomyConfig economy;
 
