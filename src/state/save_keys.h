@@ -50,6 +50,9 @@ inline constexpr const char* DAILY_REWARD = "dailyReward";
 inline constexpr const char* CHESTS_FILE = "chests2.json";
 inline constexpr const char* CHESTS = "chests";
 
+inline constexpr const char* AWAY_FILE = "away.json";
+inline constexpr const char* LAST_SEEN = "lastSeen";
+
 inline constexpr const char* TUTORIAL_FILE = "tutorial.json";
 inline constexpr const char* TUTORIALS = "tutorials";
 
