@@ -9,6 +9,7 @@
 #include "app/game_session.h"
 #include "app/script_values.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/stores/plain_text.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ruvi {
@@ -69,7 +70,9 @@ bool ScriptRunner::Run(const ScriptLine& line) {
             return true;
         case ScriptLine::Kind::TapObject: {
             GameObject* object = FindUiObject(scene, line.text);
-            if (object == nullptr) Fail(line, fmt::format("there is no UI object '{}' on screen now", line.text));
+            if (object == nullptr) {
+                Fail(line, fmt::format("there is no UI object '{}' on screen now", PrintableExcerpt(line.text)));
+            }
             pointer.TapUi(*object);
             return true;
         }

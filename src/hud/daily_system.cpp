@@ -13,7 +13,7 @@ namespace ruvi {
 
 void DailySystem::Start() {
     assert(playerState && "the daily timer needs the player state");
-    if (playerState->questsClaimed > 0) {
+    if (playerState->DailyClockRuns()) {
         CheckDaily();
         return;
     }

@@ -93,6 +93,8 @@ public:
     UtcTime dayCheckTime = ZERO_DATE;
     bool dailyReward = false;
     int dailyDays = 0;
+    // The last restore found a saved daily clock but no readable count of claimed quests.
+    bool claimsUnread = false;
     bool isFacebookConnected = false;
     std::vector<std::string> facebookFriends;
     bool isRate = false;
@@ -287,6 +289,10 @@ public:
     void SaveRoulette();
     void SaveDaily();
     void RestoreDaily();
+    // Whether the daily clock runs: from the first claimed quest on. A quests file that could not
+    // be read (its count lost) must not restart a clock that was running: the daily file still
+    // shows it, by the days it paid or by the clock it holds.
+    bool DailyClockRuns() const { return questsClaimed > 0 || day > 0 || dailyDays > 0 || dailyReward || claimsUnread; }
     void SaveFishState();
     void SaveTutorial();
     void LoadTutorial();
