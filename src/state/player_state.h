@@ -102,6 +102,8 @@ public:
     AwayReport away;
     bool dailyReward = false;
     int dailyDays = 0;
+    // The last restore found a saved daily clock but no readable count of claimed quests.
+    bool claimsUnread = false;
     bool isFacebookConnected = false;
     std::vector<std::string> facebookFriends;
     bool isRate = false;
@@ -369,6 +371,10 @@ public:
     void SaveRoulette();
     void SaveDaily();
     void RestoreDaily();
+    // Whether the daily clock runs: from the first claimed quest on. A quests file that could not
+    // be read (its count lost) must not restart a clock that was running: the daily file still
+    // shows it, by the days it paid or by the clock it holds.
+    bool DailyClockRuns() const { return questsClaimed > 0 || day > 0 || dailyDays > 0 || dailyReward || claimsUnread; }
     void SaveFishState();
     void SaveTutorial();
     void LoadTutorial();

@@ -130,6 +130,19 @@ INSTANTIATE_TEST_SUITE_P(Checks, DailyTest,
                              return std::string(param.param.name);
                          });
 
+TEST_F(TimersTest, ALostQuestCountDoesNotRestartADailyClockThatPaidDays) {
+    state->questsSolved = state->questsClaimed = 0;
+    state->SaveQuests();
+    state->day = 2;
+    const UtcTime checked = clock.UtcNow() - 3600s;
+    state->dayCheckTime = checked;
+    state->SaveDaily();
+    StartTimers();
+    Step();
+    EXPECT_EQ(state->dayCheckTime, checked);
+    EXPECT_FALSE(state->dailyReward);
+}
+
 TEST_F(TimersTest, ADailyWaitingUnclaimedIsOnTheStripAgainAtTheNextStart) {
     SaveDailyClaimed(clock.UtcNow() - 86401s);
     StartTimers();
