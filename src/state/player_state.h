@@ -207,6 +207,9 @@ public:
     bool HasAvailableUpgrade() const;
     void PurchaseUpgrade(const UpgradeConfig& upgrade);
     int GetMemberLevel(const TeamMemberConfig& member) const;
+    // The levels bought: what the member's effects count and what the screens show (a default member
+    // is priced one level up before anyone hires him).
+    int GetHiredLevel(const TeamMemberConfig& member) const;
     int GetMemberPrice(const TeamMemberConfig& member) const;
     bool CanPurchaseMember(const TeamMemberConfig& member) const;
     void PurchaseMember(const TeamMemberConfig& member);

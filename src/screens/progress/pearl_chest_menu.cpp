@@ -5,6 +5,7 @@
 
 #include "hud/hud_widgets.h"
 #include "hud/shadow_text.h"
+#include "localization/localization.h"
 #include "localization/ui/auto_localizator.h"
 #include "platform/core/game_object.h"
 #include "platform/services/random_source.h"
@@ -53,8 +54,9 @@ void PearlChestMenu::Reward() {
     const int pearls = random->Range(c.min, c.max + 1);
     playerState->RemoveChest(paid);
     playerState->RewardPearlResource(pearls);
-    if (EffectSpawner::instance != nullptr) {
-        EffectSpawner::instance->SpawnPearls(valueText->GetTransform().Position(), pearls);
+    if (EffectSpawner* effects = EffectSpawner::instance) {
+        effects->SpawnPearls(valueText->GetTransform().Position(), pearls);
+        effects->SpawnBanner(Localization::GetStringWithInt("pearlsWon", pearls));
     }
     Close();
 }

@@ -14,9 +14,12 @@
 #include "platform/services/remote_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "localization/localization.h"
 #include "scene/effect_spawner.h"
 #include "screens/common/claim_buttons.h"
 #include "state/player_state.h"
+#include "state/records/global_config.h"
+#include "state/util.h"
 
 namespace ruvi {
 
@@ -76,6 +79,7 @@ void RouletteMenu::DoSpin() {
     total1_ = speenTime1;
     total2_ = speenTime2;
     spinButtons->SetInteractable(false);
+    prizeText->SetText("");
     playerState->Spin();
 }
 
@@ -153,25 +157,36 @@ void RouletteMenu::DoReward(bool shown) {
     spinButtons->SetInteractable(true);
     const RouletteReward kind = rewards[static_cast<size_t>(SectorOf(ang2))];
     const int m = rewardMult[static_cast<size_t>(SectorOf(ang1))];
+    // A bonus of x1 would change nothing: it runs at least at the content's least multiplier.
+    const int bonusMult = std::max(m, s.globalConfig->wheelBonusMinMult);
     EffectSpawner* effects = shown ? EffectSpawner::instance : nullptr;
+    std::string prize;
     switch (kind) {
         case RouletteReward::CRIT:
-            s.GrantCritBonus(m);
+            s.GrantCritBonus(bonusMult);
+            prize = Localization::GetStringWithString("wheelWonCrit", std::to_string(s.bonusCritMult));
             break;
         case RouletteReward::FISH:
-            s.GrantValueBonus(m);
+            s.GrantValueBonus(bonusMult);
+            prize = Localization::GetStringWithString("wheelWonFish", std::to_string(s.bonusValueMult));
             break;
-        case RouletteReward::MONEY:
-            s.RewardMainResource(s.GetRewardOfTime(settings->GetFloat("roulette_reward_timelength", 500)) * m);
+        case RouletteReward::MONEY: {
+            const double money = s.GetRewardOfTime(settings->GetFloat("roulette_reward_timelength", 500)) * m;
+            s.RewardMainResource(money);
+            prize = "+" + Util::MainResourceToString(money);
+            if (effects != nullptr) effects->SpawnMoney(prizeText->GetGameObject().GetTransform().Position(), prize);
             break;
+        }
         case RouletteReward::SPIN:
             s.freeSpins += 2;
             s.SaveRoulette();
             if (shown) UpdateSpinButton();
+            prize = Localization::GetString("wheelSpin");
             break;
         case RouletteReward::JACKPOT:
             s.RewardPearlResource(s.jackpot);
             if (effects != nullptr) effects->SpawnPearls(JackPotPearl->GetTransform().Position(), s.jackpot);
+            prize = Localization::GetStringWithString("wheelWonPearls", std::to_string(s.jackpot));
             s.jackpot = JACKPOT_STEP;
             s.SaveRoulette();
             UpdateJackpot();
@@ -179,8 +194,12 @@ void RouletteMenu::DoReward(bool shown) {
         case RouletteReward::PEARL:
             s.RewardPearlResource(3 * m);
             if (effects != nullptr) effects->SpawnPearls(PearlsSector->GetTransform().Position(), 3 * m);
+            prize = Localization::GetStringWithString("wheelWonPearls", std::to_string(3 * m));
             break;
     }
+    const std::string won = Localization::GetStringWithString("wheelWon", prize);
+    prizeText->SetText(won);
+    if (effects != nullptr) effects->SpawnBanner(won);
     if (shown) FlyPearls();
 }
 
