@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "hud/native_icon.h"
 #include "localization/localization.h"
 #include "localization/localization_error.h"
 #include "localization/start_language.h"
@@ -21,6 +20,7 @@
 #include "state/fish_body.h"
 #include "state/player_state.h"
 #include "state/util.h"
+#include "ui_kit/native_icon.h"
 
 namespace ruvi {
 

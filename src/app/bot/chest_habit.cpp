@@ -6,13 +6,13 @@
 #include "app/game_session.h"
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/common/popup_frame.h"
 #include "screens/events/money_box_menu.h"
 #include "screens/events/player_event_item.h"
 #include "screens/events/player_event_list.h"
 #include "screens/progress/chest_menu.h"
 #include "screens/progress/open_chest_menu.h"
 #include "state/records/chest_config.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

@@ -6,11 +6,11 @@
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/common/popup_frame.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
 #include "sim/play_policy.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

@@ -1,19 +1,19 @@
 #include "screens/progress/open_chest_menu.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/tween_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/chest_menu.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

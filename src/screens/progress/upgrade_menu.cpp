@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -16,15 +14,17 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/row_list.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
-#include "screens/common/tab_strip.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/upgrade_rows.h"
 #include "state/player_state.h"
 #include "state/util.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/row_list.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
+#include "ui_kit/tab_strip.h"
 
 namespace ruvi {
 
