@@ -173,7 +173,8 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptLine& out) {
         out.kind = ScriptLine::Kind::Screenshot;
         out.text = w[1];
         try {
-            CheckOutputFile(out.text, "screenshot", ".png");
+            // The data folder is checked when the run knows it.
+            CheckOutputFile(out.text, "screenshot", ".png", {});
         } catch (const OutputFileError& e) {
             return e.what();
         }

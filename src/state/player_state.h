@@ -9,6 +9,7 @@
 #include "platform/stores/save_store.h"
 #include "state/observer_list.h"
 #include "state/ordered_map.h"
+#include "state/records/away_report.h"
 #include "state/records/global_config.h"
 #include "state/records/item_state.h"
 #include "state/records/fish_state.h"
@@ -96,6 +97,9 @@ public:
     std::vector<PlayerChestPtr> playerChests;
     PlayerChestPtr activeChest;
     UtcTime dayCheckTime = ZERO_DATE;
+    // The latest wall-clock time the game was seen running (ZERO_DATE before the first start).
+    UtcTime lastSeen = ZERO_DATE;
+    AwayReport away;
     bool dailyReward = false;
     int dailyDays = 0;
     bool isFacebookConnected = false;
@@ -152,6 +156,11 @@ public:
     const WaveConfig& GetWave() const;
     // The current wave is the last wave of the level.
     bool IsLastLevel() const;
+    // How many times the level list has been played through in this run (0 on the first pass).
+    int GetCycle() const;
+    // A fish's lives in the current cycle: its content lives (for a boss at least the economy's
+    // bossLivesInGoalFish times its level's first goal fish) grown by the economy's cycleGrowth.
+    double GetFishLives(const FishConfig& fishConfig) const;
     int GetReputation() const { return reputation; }
     int GetExp() const { return exp; }
     const std::vector<PlayerEventPtr>& GetEvents() const { return playerEvents; }
@@ -176,7 +185,12 @@ public:
     void CalculateBoatPriceReduction();
     double GetDamage() const;
     int GetExpNext() const;
-    double GetIncomeBonus(double deltaExp) const;
+    // The ascent's factor on fish pay with `bankedExp` banked; now: GetAscentFactor(exp).
+    double GetAscentFactor(int bankedExp) const;
+    // What a fish pays after going home now, as a multiple of what it pays now.
+    double GetAscentGain() const;
+    // Going home now pays at least the economy's ascentMinGain.
+    bool CanAscend() const;
     double GetUpgradeValue(UpgradeType upgradeType, int upgradeValue,
                            UpgradeAffectType affectType) const;
 
@@ -189,11 +203,17 @@ public:
     void SpendPearlResource(int value);
     // Credits the pearls of a store purchase once: the pearls and the purchase's token are saved
     // in one write, so a purchase delivered again (after a crash before the store heard of it)
-    // credits nothing. False when `token` was credited before.
+    // credits nothing. False when `token` was credited before. The write is tried at once, but a
+    // failed one (a full disk) leaves the credit in memory: see PurchasedPearlsSaved.
     bool RewardPurchasedPearls(int value, const std::string& token);
+    // True once every purchase credited so far is on disk with its pearls.
+    bool PurchasedPearlsSaved();
     bool HasMainResource(double value) const { return value <= mainResource; }
     bool HasPearlResource(int value) const { return pearlResource >= value; }
     double GetRewardOfTime(float time) const;
+    // Under the economy's incomeFishPerSecond, what a second of income pays per unit of reward:
+    // that many of the level's first goal fish. 0 while the setting is off.
+    double GetLevelIncome() const;
     void RewardExp(int minutes);
     void StartLevel();
     void NextLevel();
@@ -228,6 +248,8 @@ public:
     int GetUpgradeLevel(const UpgradeConfig& upgrade) const;
     double GetUpgradePrice(const UpgradeConfig& upgrade) const;
     bool CanPurchaseUpgrade(const UpgradeConfig& upgrade) const;
+    // The upgrade screen lists the line: its boat is owned and it is below its limit.
+    bool IsUpgradeOffered(const UpgradeConfig& line) const;
     bool HasAvailableUpgrade() const;
     void PurchaseUpgrade(const UpgradeConfig& upgrade);
     int GetMemberLevel(const TeamMemberConfig& member) const;
@@ -359,6 +381,13 @@ public:
 
     // Rebuilds everything from the stores, recomputes the stats and starts the level.
     void RestoreState();
+    // At the first start of a run: what the time since the game was last seen running brought,
+    // under the economy's awayHours (the fishnet's fill, capped; the chests' countdowns, in full),
+    // written to `away`. A clock set back finds no time away, and time already paid is not paid
+    // again. Saves the chests and the time seen.
+    void ComeBack();
+    // Saves the clock's time as seen running, unless an earlier start saw a later time.
+    void NoteSeen();
 };
 
 }  // namespace ruvi

@@ -21,6 +21,8 @@ void PlayerState::HitFish(FishBody& fish) {
     if (fish.lives <= 0) {
         fish.lives = 0;
         RewardMainResourceFromFish(fish);
+        const int bossPearls = globalConfig->economy.bossPearls;
+        if (bossPearls > 0 && fish.fishConfig->isBoss) RewardPearlResource(bossPearls);
         const WaveConfig& wave = GetWave();
         const bool countsForWave = fish.fishConfig == &wave.GetGoalFish(*globalConfig).fishConfig && !isLevelComplete;
         if (countsForWave) {
@@ -99,7 +101,7 @@ void PlayerState::RewardMainResourceFromFish(FishBody& fish) {
     const double perLife = services.settings->GetFloat("reward_per_fish", 0.1f);
     const double valueBonus = isBonusValue ? bonusValueMult : 1;
     const double goldFactor = gold ? 5 : 1;  // the constant, not the "gold_damage" setting
-    RewardMainResource(reward * (fish.fishConfig->lives * perLife) * valueBonus * goldFactor);
+    RewardMainResource(reward * (GetFishLives(*fish.fishConfig) * perLife) * valueBonus * goldFactor);
 }
 
 void PlayerState::RewardMainResource(double value) {
@@ -129,13 +131,22 @@ void PlayerState::SpendPearlResource(int value) {
 }
 
 double PlayerState::GetRewardOfTime(float time) const {
-    const double perSecond = services.settings->GetFloat("reward_per_second", 1);
+    const double levelIncome = GetLevelIncome();
+    const double perSecond = levelIncome > 0 ? levelIncome : services.settings->GetFloat("reward_per_second", 1);
     return reward * perSecond * static_cast<double>(time);
+}
+
+double PlayerState::GetLevelIncome() const {
+    const double fishPerSecond = globalConfig->economy.incomeFishPerSecond;
+    if (fishPerSecond <= 0) return 0;
+    const FishConfig& goal = GetLevel(0).waves.front().GetGoalFish(*globalConfig).fishConfig;
+    return fishPerSecond * GetFishLives(goal) * services.settings->GetFloat("reward_per_fish", 0.1f);
 }
 
 void PlayerState::RewardExp(int minutes) {
     expNext += minutes * services.settings->GetInt("exp_per_minute", 1);
     SaveExp();
+    NoteSeen();  // a minute of play: the game runs now
 }
 
 void PlayerState::StartLevel() {
@@ -150,6 +161,7 @@ void PlayerState::NextLevel() {
     isLevelComplete = false;
     waveNumber = 0;
     waveProgress = 0;
+    CalculateNetPrice();  // the fishnet's price follows the level's fish
     SaveProgress();
     waveObservers.Notify([](IWaveObserver& o) { o.OnNextLevel(); });
     StartLevel();
@@ -157,7 +169,8 @@ void PlayerState::NextLevel() {
 
 void PlayerState::Ascend() {
     const int gathered = GetExpNext();
-    levelNumber = 0;
+    const bool keepsCycle = globalConfig->economy.ascentKeepsCycle;
+    levelNumber = keepsCycle ? GetCycle() * static_cast<int>(globalConfig->levels.size()) : 0;
     waveNumber = 0;
     waveProgress = 0;
     isLevelComplete = false;

@@ -72,12 +72,16 @@ PearlChestMenu& BuildPearlChestMenu(const ScreenContext& context) {
     menu.valueText = &value;
     UiLocalizedLabel(body, "pearlChestHint", {{0.5f, 1}, {0, -500}, {760, 70}}, 40, TextAlignment::MiddleCenter,
                      HudColors::AQUA);
-    // Only the video opens it: the pair's plain claim is not offered.
-    ClaimButtons& claim = UiClaimButtons(context, body, "Claims", {{0.5f, 0}, {0, 20}, {760, 150}}, "chest");
-    claim.claim->GetGameObject().SetActive(false);
-    claim.video->GetGameObject().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    claim.video->GetGameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
-    claim.video->GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    ClaimButtons& claim = UiClaimButtons(context, body, "Claims", {{0.5f, 0}, {0, 20}, {760, 150}}, "chest", "Open");
+    if (context.state.globalConfig->economy.pearlChestNeedsVideo) {
+        // Only the video opens it: the pair's plain claim is not offered.
+        claim.claim->GetGameObject().SetActive(false);
+        claim.video->GetGameObject().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        claim.video->GetGameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+        claim.video->GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    } else {
+        claim.onClaim = [&menu] { menu.Reward(); };
+    }
     claim.videoLabel->GetGameObject().SetName("Open");
     claim.videoLabel->GetGameObject().AddComponent<AutoLocalizator>();
     claim.onVideoReward = [&menu] { menu.Reward(); };

@@ -89,6 +89,8 @@ private:
             icons.ReadArt("dailyIcon", config.dailyIcon);
             icons.ReadArt("goldIcon", config.goldIcon);
         });
+        root.ReadObject("economy", [this](ObjectReader& economy) { ReadEconomy(economy, config.economy); },
+                        Presence::Optional);
     }
 
     const std::filesystem::path& contentDir;
