@@ -10,6 +10,7 @@
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
 #include "sim/play_policy.h"
+#include "state/unlocks.h"
 #include "ui_kit/popup_frame.h"
 
 namespace ruvi {
@@ -17,7 +18,7 @@ namespace ruvi {
 const ItemConfig* ItemHabit::Wanted(const BotTurn& turn) {
     const PlayerState& state = turn.session.State();
     // The item tab shows from the sixth claimed quest on.
-    if (state.questsClaimed <= 5) return nullptr;
+    if (!unlocks::IsOpen(state, unlocks::ITEMS)) return nullptr;
     if (const ItemConfig* item = PlayPolicy::ItemToLevelUp(state)) return item;
     return PlayPolicy::ItemToEquip(state).first;
 }
