@@ -15,8 +15,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_geometry.h"
 #include "platform/ui/ui_system.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/popup_stack.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 

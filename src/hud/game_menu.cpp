@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "hud/native_icon.h"
 #include "localization/localization.h"
 #include "localization/localization_error.h"
 #include "localization/start_language.h"
@@ -20,7 +19,9 @@
 #include "services/ads_analytics_manager.h"
 #include "state/fish_body.h"
 #include "state/player_state.h"
+#include "state/unlocks.h"
 #include "state/util.h"
+#include "ui_kit/native_icon.h"
 
 namespace ruvi {
 
@@ -127,8 +128,8 @@ void GameMenu::UpdateVisibility() {
     // The quest chain asks for a second level (quest 8) before the ninth quest that shows the
     // map: a finished level, or one travelled past, shows the map too, or play would stop here.
     SetActive(mapButton, s.questsSolved > 8 || s.isLevelComplete || s.bestLevel > 0);
-    SetActive(upgradeButton, s.questsClaimed > 1);
-    SetActive(ankorButton, s.questsClaimed > 6);
+    SetActive(upgradeButton, unlocks::IsOpen(s, unlocks::UPGRADES));
+    SetActive(ankorButton, unlocks::IsOpen(s, unlocks::ANKOR));
     const bool marks = s.isLevelComplete && IsActive(mapButton);
     SetActive(mapIndicator, marks);
     SetActive(mapGlow, marks);

@@ -2,8 +2,6 @@
 
 #include "hud/background_templates.h"
 #include "hud/game_menu.h"
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "hud/wave_panel.h"
 #include "hud/wave_panel_layout.h"
 #include "platform/core/scene.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

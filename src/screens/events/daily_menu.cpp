@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -12,10 +10,12 @@
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
 #include "scene/effect_spawner.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -2,8 +2,6 @@
 
 #include "hud/game_menu.h"
 #include "hud/game_menu_layout.h"
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -15,6 +13,8 @@
 #include "screens/events/player_event_item.h"
 #include "screens/events/player_event_list.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

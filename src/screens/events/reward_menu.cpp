@@ -2,16 +2,16 @@
 
 #include <cassert>
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/navigation_service.h"
 #include "scene/effect_spawner.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
 #include "screens/events/quest_texts.h"
 #include "state/player_state.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

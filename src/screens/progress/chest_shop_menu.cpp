@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/services/random_source.h"
 #include "screens/common/screen_context.h"
 #include "state/player_state.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

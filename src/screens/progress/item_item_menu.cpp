@@ -1,7 +1,5 @@
 #include "screens/progress/item_item_menu.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -11,12 +9,14 @@
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/progress_bar.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/upgrade_menu.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/progress_bar.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -19,12 +17,14 @@
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/home_menu.h"
 #include "screens/progress/map_item.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

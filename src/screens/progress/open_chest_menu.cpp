@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -11,13 +9,15 @@
 #include "platform/core/tween_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/chest_menu.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
 #include "state/records/item_config.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -61,7 +61,6 @@ GameObject& ItemRow(GameObject& parent, const ItemConfig& item, bool isNew) {
     }
     return row;
 }
-
 
 }  // namespace
 

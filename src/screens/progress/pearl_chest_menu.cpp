@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "localization/ui/auto_localizator.h"
 #include "platform/core/game_object.h"
@@ -13,12 +11,14 @@
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
 #include "scene/effect_spawner.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -1,7 +1,5 @@
 #include "screens/progress/pearls_menu.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -9,8 +7,10 @@
 #include "scene/effect_spawner.h"
 #include "screens/common/screen_context.h"
 #include "screens/progress/shop_offer.h"
+#include "screens/services/price_text.h"
 #include "services/iap_manager.h"
-#include "services/price_text.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

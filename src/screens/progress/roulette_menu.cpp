@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -15,10 +13,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "scene/effect_spawner.h"
-#include "screens/common/claim_buttons.h"
 #include "state/player_state.h"
 #include "state/records/global_config.h"
 #include "state/util.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -2,17 +2,17 @@
 #include <cmath>
 #include <string>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/ui/auto_localizator.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/claim_buttons.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/roulette_menu.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -1,7 +1,5 @@
 #include "screens/progress/shop_offer.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -13,7 +11,9 @@
 #include "platform/ui/rect_transform.h"
 #include "scene/effect_spawner.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

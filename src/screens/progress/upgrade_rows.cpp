@@ -1,7 +1,5 @@
 #include "screens/progress/upgrade_rows.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -10,10 +8,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/member_upgrade_menu.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/row_list.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/tab_strip.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/row_list.h"
+#include "ui_kit/shadow_text.h"
+#include "ui_kit/tab_strip.h"
 
 namespace ruvi {
 

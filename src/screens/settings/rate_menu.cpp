@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-#include "hud/hud_widgets.h"
 #include "hud/rate_state.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/device_facts.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/notice_board.h"
 #include "screens/common/screen_context.h"
 #include "services/ads_analytics_manager.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/notice_board.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -1,19 +1,19 @@
 #include "screens/settings/settings_layout.h"
 
 #include "hud/rate_system.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/settings/achievement_menu.h"
 #include "screens/settings/rate_menu.h"
 #include "screens/settings/settings_menu.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -1,16 +1,16 @@
 #include "screens/settings/settings_menu.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/stores/preference_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
 #include "screens/common/screen_context.h"
+#include "screens/services/consent_menu.h"
 #include "services/ads_analytics_manager.h"
 #include "services/applovin_ad.h"
-#include "services/consent_menu.h"
 #include "services/sound_switch.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/events/player_event_item.h"
 #include "screens/events/player_event_list.h"
 #include "screens/progress/chest_menu.h"
@@ -15,6 +12,9 @@
 #include "screens/screen_shots.h"
 #include "screens/session_fixture.h"
 #include "state/player_state.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "hud/game_menu.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -21,6 +20,7 @@
 #include "state/content/content_loader.h"
 #include "state/fish_body.h"
 #include "state/player_state.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {

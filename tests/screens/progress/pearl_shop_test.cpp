@@ -4,20 +4,20 @@
 #include <nlohmann/json.hpp>
 
 #include "hud/game_menu.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/services/local_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/notice_board.h"
-#include "screens/common/popup_frame.h"
+#include "screens/services/price_text.h"
+#include "screens/services/store_sheet.h"
 #include "screens/session_fixture.h"
 #include "screens/settings/ankor_menu.h"
 #include "services/iap_manager.h"
-#include "services/price_text.h"
-#include "services/store_sheet.h"
 #include "state/player_state.h"
+#include "ui_kit/notice_board.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {

@@ -7,18 +7,18 @@
 
 #include "hud/game_menu.h"
 #include "hud/game_menu_layout.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/screen_shots.h"
 #include "screens/session_fixture.h"
 #include "screens/settings/ankor_menu.h"
 #include "state/player_state.h"
 #include "state/scripted_random.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {

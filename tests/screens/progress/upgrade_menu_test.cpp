@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "hud/game_menu.h"
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/tab_strip.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/member_upgrade_menu.h"
 #include "screens/progress/progress_fixture.h"
 #include "screens/progress/upgrade_rows.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
+#include "ui_kit/tab_strip.h"
 
 namespace ruvi::test {
 namespace {
