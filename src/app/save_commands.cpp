@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/seeded_random_source.h"
+#include "platform/services/manual_clock.h"
 #include "platform/services/system_clock.h"
 #include "platform/services/utc_time.h"
 #include "platform/stores/atomic_file_writer.h"
@@ -209,9 +210,10 @@ void ShowSave(const fs::path& dataFolder, GlobalConfig& config, IRemoteSettings&
         }
     }
     InMemoryPreferenceStore prefs(std::move(prefsValues));
-    // The restore draws nothing and reads no clock; both are there because the state needs them.
+    // The restore draws nothing; its clock stands at the zero date, so it counts no time away and
+    // shows the chests' countdowns as saved.
     SeededRandomSource random(0);
-    SystemClock clock;
+    ManualClock clock(ZERO_DATE);
     PlayerState state(config, {&saveStore, &prefs, &settings, &random, &clock});
     state.RestoreState();
 

@@ -171,6 +171,7 @@ const std::map<std::string, std::map<std::string, Check>>& SaveStoreKeys() {
           {DAILY_REWARD, IsBool}}},
         {CHESTS_FILE, {{CHESTS, Reads<SavedChests>(ChestsWithin)}}},
         {TUTORIAL_FILE, {{TUTORIALS, Reads<TutorialState>()}}},
+        {AWAY_FILE, {{LAST_SEEN, Reads<UtcTime>()}}},
     };
     return KEYS;
 }

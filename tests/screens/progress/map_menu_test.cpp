@@ -162,9 +162,10 @@ TEST_F(MapScreen, PastTheLastContentLevelTheMapFollowsTheRepeatingLevels) {
 
 TEST_F(MapScreen, TheExperiencePanelShowsTheBankedBonus) {
     StartFrom({.exp = 30, .expNext = 25});
-    State().reputation = 5;
+    State().reputation = 5000;
     OpenMap();
-    EXPECT_EQ(Map().currentIncomeBonusText->GetText(), "+150%");
+    // The shipped ascentRate: 5000 × 0.00006 × 30 + 1.
+    EXPECT_EQ(Map().currentIncomeBonusText->GetText(), "×10.0");
     EXPECT_EQ(Map().currentExpText->GetText(), " x 30 EXP =");
     ASSERT_GE(State().GetExpNext(), 25);
     EXPECT_NE(Map().nextRestartExpText->GetText().find(" " + std::to_string(State().GetExpNext()) + " "),
@@ -172,7 +173,8 @@ TEST_F(MapScreen, TheExperiencePanelShowsTheBankedBonus) {
 }
 
 TEST_F(MapScreen, AnAscentBanksTheExperienceRaisesTheRewardAndReplaysLevelOne) {
-    StartComplete(6, {.exp = 5, .expNext = 10});
+    // Enough experience that going home pays the ×3 the shipped content asks for.
+    StartComplete(6, {.exp = 5, .expNext = 2500});
     State().DetectFirstCatch(Session().Config().fishes[3].fishConfig);
     ASSERT_GT(State().reputation, 0) << "a fish caught for the first time gives reputation";
     State().CalculateAll();
