@@ -9,7 +9,6 @@
 
 #include "platform/services/seeded_random_source.h"
 #include "platform/services/manual_clock.h"
-#include "platform/services/system_clock.h"
 #include "platform/services/utc_time.h"
 #include "platform/stores/atomic_file_writer.h"
 #include "platform/stores/checked_json_parse.h"

@@ -87,6 +87,8 @@ TEST(PlayPolicy, GoesHomeWhenTheRunHasStalledAndTheExperienceTriplesTheReward) {
         {10, 0, 9, PlayPolicy::STALL_SECONDS, false},      // x1 -> x2.8
         {50, 2, 2, PlayPolicy::STALL_SECONDS, false},      // x2 -> x4
         {50, 2, 4, PlayPolicy::STALL_SECONDS, true},       // x2 -> x6
+        {50, 0, 29, 0, true},                              // x1 -> x30: worth it even while travelling
+        {50, 0, 9, 0, false},                              // x1 -> x10: not before the run stalls
     };
     for (const auto& c : cases) {
         test::TestWorld world;
