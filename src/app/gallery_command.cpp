@@ -51,7 +51,7 @@ int TakePictures(const CommandContext& context, const fs::path& out, const std::
             if (session.GetEngine().SaveScreenshot(file.string())) {
                 ++written;
             } else {
-                fmt::print(context.err, "ruvi gallery: the picture {} could not be written\\n", file.string());
+                fmt::print(context.err, "ruvi gallery: the picture {} could not be written\n", file.string());
                 failed = true;
             }
         });
@@ -69,7 +69,7 @@ Command AddGalleryCommand(CLI::App& parent, const CommandContext& context) {
     app->add_option("OUT", *out, "the folder for the pictures (made when missing)")->required();
     return {app, [&context, out] {
                 try {
-                    CheckOutputFolder(*out, "gallery");
+                    CheckOutputFolder(*out, "gallery", ProtectedDataFolder(context.Paths().dataDir));
                     fs::create_directories(*out);
                     int total = 0;
                     for (const char* lang : LANGUAGES) {
@@ -77,10 +77,10 @@ Command AddGalleryCommand(CLI::App& parent, const CommandContext& context) {
                         if (written < 0) return 1;
                         total += written;
                     }
-                    fmt::print(context.out, "{} pictures in {}\\n", total, *out);
+                    fmt::print(context.out, "{} pictures in {}\n", total, *out);
                     return 0;
                 } catch (const std::exception& e) {
-                    fmt::print(context.err, "ruvi gallery: {}\\n", e.what());
+                    fmt::print(context.err, "ruvi gallery: {}\n", e.what());
                     return 1;
                 }
             }};

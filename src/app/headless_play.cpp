@@ -1,5 +1,7 @@
 #include "app/headless_play.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <csignal>
 #include <limits>
@@ -7,6 +9,7 @@
 
 #include "app/autoplay_bot.h"
 #include "app/game_session.h"
+#include "app/output_file_check.h"
 #include "app/play_command.h"
 #include "app/recorded_run.h"
 #include "app/recording_backend.h"
@@ -37,7 +40,14 @@ int PlayHeadless(const CommandContext& context, const PlayOptions& options) {
     std::optional<GameScript> script;
     std::unique_ptr<ReplaySetup> replay;
     try {
-        if (!options.script.empty()) script = ReadGameScript(options.script);
+        if (!options.script.empty()) {
+            script = ReadGameScript(options.script);
+            const std::filesystem::path data = ProtectedDataFolder(context.Paths().dataDir);
+            for (const ScriptLine& line : script->lines) {
+                if (line.kind != ScriptLine::Kind::Screenshot) continue;
+                CheckOutputFile(line.text, fmt::format("{}:{}: screenshot", options.script, line.line), ".png", data);
+            }
+        }
         if (!options.replay.empty()) replay = PrepareReplay(options.replay, context);
     } catch (const ScriptError& error) {
         context.err << "ruvi: the script cannot run:\n" << error.what() << "\n";

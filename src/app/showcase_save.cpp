@@ -27,6 +27,7 @@ constexpr const char* TUTORIAL_FLAGS[] = {"Intro", "Fish",    "Chest", "Boss",  
 
 void WriteShowcaseSave(const std::filesystem::path& folder) {
     using namespace save_keys;
+    std::filesystem::create_directories(folder);
     ManualClock clock;
     StoreFolder store(folder, clock);
     FileSaveStore save(store);

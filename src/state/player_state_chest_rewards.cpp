@@ -65,10 +65,10 @@ double PlayerState::ClaimMoneyBox(const PlayerChestPtr& box, int bonus) {
     // A box already claimed (a second tap, a video ending after the box went) pays nothing more.
     if (!HoldsChest(box)) return 0;
     const PlayerChestPtr held = box;
-    const double reward = GetMoneyBoxReward(*held) * bonus;
-    RewardMainResource(reward);
+    const double paid = GetMoneyBoxReward(*held) * bonus;
+    RewardMainResource(paid);
     RemoveChest(held);
-    return reward;
+    return paid;
 }
 
 int PlayerState::OpenPearlChest(const PlayerChestPtr& chest, IRandomSource& random) {

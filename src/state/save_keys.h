@@ -7,6 +7,9 @@ namespace ruvi::save_keys {
 
 inline constexpr const char* PEARL_FILE = "pearlResource.json";
 inline constexpr const char* PEARL_RESOURCE = "pearlResource";
+// Tokens of the store's purchases already credited, beside the pearls so that crediting a
+// purchase and remembering it are one write.
+inline constexpr const char* DELIVERED_PURCHASES = "deliveredPurchases";
 
 inline constexpr const char* QUESTS_FILE = "quests.json";
 inline constexpr const char* QUESTS_SOLVED = "questsSolved";

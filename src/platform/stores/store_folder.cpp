@@ -41,8 +41,7 @@ const nlohmann::json& StoreFolder::Object(const std::string& file) {
     File& entry = Entry(file);
     if (entry.object) return *entry.object;
     const std::filesystem::path path = path_ / file;
-    const auto bytes = ReadFileBytes(files_, path);
-    JsonObjectFile parsed = bytes ? ParseJsonObjectText(*bytes) : JsonObjectFile{};
+    JsonObjectFile parsed = ReadJsonObjectFile(files_, path, input_limits::MAX_SAVE_FILE_BYTES);
     entry.object = std::move(parsed.object);
     if (parsed.state == JsonObjectFile::State::BROKEN) {
         try {
@@ -252,6 +251,11 @@ void StoreFolder::CountUnsaved() {
     int unsaved = 0;
     for (const auto& [name, entry] : entries_) unsaved += entry.unsaved ? 1 : 0;
     health_.unsavedFiles = unsaved;
+}
+
+bool StoreFolder::IsSaved(const std::string& file) const {
+    const auto found = entries_.find(file);
+    return found == entries_.end() || !found->second.unsaved;
 }
 
 void StoreFolder::ReportWrongType(const std::string& file, const std::string& key, const std::string& what) {

@@ -4,13 +4,17 @@
 
 #include <filesystem>
 
+#include "hud/game_menu.h"
 #include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_geometry.h"
+#include "screens/common/screen_context.h"
 #include "screens/progress/home_menu.h"
 #include "screens/progress/map_item.h"
 #include "screens/progress/progress_fixture.h"
@@ -96,6 +100,26 @@ TEST_F(MapScreen, AnUnfinishedLevelOffersNothingToTravelTo) {
     EXPECT_EQ(Label(2), "#3");
 }
 
+TEST_F(MapScreen, AClickOnTheMapButtonJustAfterEscClosedAPopupOpensTheMap) {
+    StartFrom({.level = 1, .bestLevel = 1});
+    const Vec2 mapButton = ScreenCentreOf(*Session().GetHud().menu->mapButton->Find("Face")->GetComponent<RectTransform>());
+    for (const double after : {0.0, 0.05, 0.1}) {
+        Backend().Pointer().KeyTap(Key::F1);
+        StepSeconds(0.5);
+        ASSERT_TRUE(Shown("Keys"));
+        Backend().Pointer().KeyTap(Key::Escape);
+        Step(2);
+        if (after > 0) StepSeconds(after);
+        // Pressed and let go within one frame, as a window's click comes, while the help closes.
+        Backend().Pointer().Click(mapButton);
+        StepSeconds(0.5);
+        EXPECT_TRUE(Shown(MapMenu::NAME)) << after << " s after Esc";
+        EXPECT_FALSE(Shown("Keys"));
+        Session().GetEngine().Navigation().HideAll(FISHER_CATEGORY);
+        StepSeconds(0.3);
+    }
+}
+
 TEST_F(MapScreen, ADoubleTapOnTheNextPointTravelsOneLevelAndTheShipHops) {
     StartComplete(0);
     OpenMap();
@@ -164,9 +188,11 @@ TEST_F(MapScreen, TheExperiencePanelShowsTheBankedBonus) {
     StartFrom({.exp = 30, .expNext = 25});
     State().reputation = 5000;
     OpenMap();
-    // The shipped ascentRate: 5000 × 0.00006 × 30 + 1.
+    // The shipped ascentRate: each point 5000 × 0.00006 = 30 %, and 30 points make ×10.
     EXPECT_EQ(Map().currentIncomeBonusText->GetText(), "×10.0");
-    EXPECT_EQ(Map().currentExpText->GetText(), " x 30 EXP =");
+    EXPECT_EQ(Map().currentExpText->GetText(), Localization::GetString("Current:") + " 30 EXP × 30% =");
+    EXPECT_EQ(Map().currentReputationText->GetText(), Localization::GetStringWithString("expPerPoint", "30"))
+        << "the panel says what the numbers are";
     ASSERT_GE(State().GetExpNext(), 25);
     EXPECT_NE(Map().nextRestartExpText->GetText().find(" " + std::to_string(State().GetExpNext()) + " "),
               std::string::npos);
@@ -204,6 +230,25 @@ TEST_F(MapScreen, AnAscentBanksTheExperienceRaisesTheRewardAndReplaysLevelOne) {
     EXPECT_EQ(State().waveProgress, 1);
     OpenMap();
     EXPECT_EQ(Point(0)->image->color, MapItem::CURRENT_LOOK);
+}
+
+TEST(MapSign, StandsClearOfTheStopsTheWayAndTheBoatInsideTheChart) {
+    // A zigzag way: the next stop has its neighbours down-left and up-left.
+    const std::vector<Vec2> route{{-150, -300}, {100, -100}, {-150, 100}, {100, 300}};
+    const Vec2 next = route[1];
+    const Vec2 ship{-150 - MapMenu::SHIP_OFFSET, -300};
+    const Vec2 half{150, 85};
+    const Vec2 at = MapMenu::SignPlace(next, route, ship, {367, 652}, half);
+    EXPECT_LE(at.x + half.x, 367.0f) << "inside the chart";
+    EXPECT_GE(at.x - half.x, -367.0f) << "inside the chart";
+    // Clear of every stop (their pictures included), of the way between them and of the boat.
+    std::vector<Vec2> clear = {ship};
+    for (size_t i = 0; i + 1 < route.size(); ++i) {
+        for (float t = 0; t <= 1; t += 0.25f) clear.push_back(route[i] + (route[i + 1] - route[i]) * t);
+    }
+    for (const Vec2& p : clear) {
+        EXPECT_FALSE(std::abs(p.x - at.x) < half.x && std::abs(p.y - at.y) < half.y) << p.x << "," << p.y;
+    }
 }
 
 }  // namespace
