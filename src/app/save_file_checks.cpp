@@ -183,6 +183,7 @@ const std::map<std::string, std::map<std::string, Check>>& SaveStoreKeys() {
         {CHESTS_FILE, {{CHESTS, Reads<SavedChests>(ChestsWithin)}}},
         {AWAY_FILE, {{LAST_SEEN, Reads<UtcTime>()}}},
         {TUTORIAL_FILE, {{TUTORIALS, Reads<TutorialState>()}}},
+        {AWAY_FILE, {{LAST_SEEN, Reads<UtcTime>()}}},
     };
     return KEYS;
 }

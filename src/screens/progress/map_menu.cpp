@@ -311,12 +311,15 @@ void MapMenu::UpdateExp() {
     }
     // What the numbers are: the experience banked by going home, times the reputation of the
     // fish discovered, is the bonus every fish pays.
+    // The content's ascentRate sets what one point is worth.
+    const std::string perPoint =
+        fmt::format("{:.3g}", playerState->reputation * playerState->globalConfig->economy.ascentRate * 100);
     if (currentReputationText) {
-        currentReputationText->SetText(Localization::GetStringWithInt("expPerPoint", playerState->reputation));
+        currentReputationText->SetText(Localization::GetStringWithString("expPerPoint", perPoint));
     }
     if (currentExpText) {
         currentExpText->SetText(Localization::GetString("Current:") + " " + std::to_string(playerState->exp) +
-                                " EXP × " + std::to_string(playerState->reputation) + "% =");
+                                " EXP × " + perPoint + "% =");
     }
     if (cycleText) cycleText->SetText(Localization::GetStringWithInt("mapCycle", playerState->GetCycle() + 1));
     if (currentIncomeBonusText) {

@@ -186,11 +186,12 @@ TEST_F(MapScreen, PastTheLastContentLevelTheMapFollowsTheRepeatingLevels) {
 
 TEST_F(MapScreen, TheExperiencePanelShowsTheBankedBonus) {
     StartFrom({.exp = 30, .expNext = 25});
-    State().reputation = 5;
+    State().reputation = 5000;
     OpenMap();
-    EXPECT_EQ(Map().currentIncomeBonusText->GetText(), "+150%");
-    EXPECT_EQ(Map().currentExpText->GetText(), Localization::GetString("Current:") + " 30 EXP × 5% =");
-    EXPECT_EQ(Map().currentReputationText->GetText(), Localization::GetStringWithInt("expPerPoint", 5))
+    // The shipped ascentRate: each point 5000 × 0.00006 = 30 %, and 30 points make ×10.
+    EXPECT_EQ(Map().currentIncomeBonusText->GetText(), "×10.0");
+    EXPECT_EQ(Map().currentExpText->GetText(), Localization::GetString("Current:") + " 30 EXP × 30% =");
+    EXPECT_EQ(Map().currentReputationText->GetText(), Localization::GetStringWithString("expPerPoint", "30"))
         << "the panel says what the numbers are";
     ASSERT_GE(State().GetExpNext(), 25);
     EXPECT_NE(Map().nextRestartExpText->GetText().find(" " + std::to_string(State().GetExpNext()) + " "),
@@ -198,7 +199,8 @@ TEST_F(MapScreen, TheExperiencePanelShowsTheBankedBonus) {
 }
 
 TEST_F(MapScreen, AnAscentBanksTheExperienceRaisesTheRewardAndReplaysLevelOne) {
-    StartComplete(6, {.exp = 5, .expNext = 10});
+    // Enough experience that going home pays the ×3 the shipped content asks for.
+    StartComplete(6, {.exp = 5, .expNext = 2500});
     State().DetectFirstCatch(Session().Config().fishes[3].fishConfig);
     ASSERT_GT(State().reputation, 0) << "a fish caught for the first time gives reputation";
     State().CalculateAll();
