@@ -198,7 +198,7 @@ void Simulator::OpenReadyChests(ChestType type) {
                 state_.ClaimMoneyBox(chest, 1);
                 break;
             case ChestType::Pearls:
-                if (config_.economy.pearlChestNeedsVideo) break;  // the simulated player watches no videos
+                if (state_.globalConfig->economy.pearlChestNeedsVideo) break;  // the simulated player watches no videos
                 state_.OpenPearlChest(chest, gameRandom_);
                 break;
             case ChestType::Nothing:
