@@ -113,6 +113,5 @@ fs::path ProtectedDataFolder(const fs::path& dataDir) {
         return {};
     }
 }
-}
 
 }  // namespace ruvi
