@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "app/output_file_check.h"
 #include "app/script_values.h"
 #include "platform/core/screen_geometry.h"
+#include "platform/stores/input_limits.h"
+#include "platform/stores/plain_text.h"
+#include "platform/stores/read_file_bytes.h"
 
 namespace ruvi {
 
@@ -75,7 +79,9 @@ bool ReadWhole(const std::string& word, int min, int max, int& out) {
 // A canvas point from two words; the message says what is wrong.
 std::string ReadPoint(const std::string& x, const std::string& y, Vec2& out) {
     double px = 0, py = 0;
-    if (!ReadNumber(x, px) || !ReadNumber(y, py)) return fmt::format("'{} {}' is not a point (two numbers)", x, y);
+    if (!ReadNumber(x, px) || !ReadNumber(y, py)) {
+        return fmt::format("'{} {}' is not a point (two numbers)", PrintableExcerpt(x), PrintableExcerpt(y));
+    }
     if (px < 0 || px > ScreenGeometry::REFERENCE_WIDTH || py < 0 || py > ScreenGeometry::REFERENCE_HEIGHT) {
         return fmt::format("{} {} is outside the game view (x 0 to {:.0f}, y 0 to {:.0f})", x, y,
                            ScreenGeometry::REFERENCE_WIDTH, ScreenGeometry::REFERENCE_HEIGHT);
@@ -143,7 +149,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptLine& out) {
         const auto way = std::find_if(std::begin(WHEEL_WAYS), std::end(WHEEL_WAYS),
                                       [&](const WheelWay& candidate) { return w[3] == candidate.name; });
         if (way == std::end(WHEEL_WAYS)) {
-            return fmt::format("'{}' is not a wheel direction (up, down, left, right)", w[3]);
+            return fmt::format("'{}' is not a wheel direction (up, down, left, right)", PrintableExcerpt(w[3]));
         }
         double notches = 1;
         if (n == 5 && (!ReadNumber(w[4], notches) || notches <= 0 || notches > MOST_WHEEL_NOTCHES)) {
@@ -163,7 +169,8 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptLine& out) {
         const auto key = KeyFromName(name);
         if (!key) {
             return fmt::format(
-                "'{}' is not a key of the game (Escape, Back, Enter, Space, P, M, F1, F11, F12, Question)", name);
+                "'{}' is not a key of the game (Escape, Back, Enter, Space, P, M, F1, F11, F12, Question)",
+                PrintableExcerpt(name));
         }
         out.key = *key;
         return "";
@@ -197,7 +204,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptLine& out) {
         out.text = w[1];
         return "";
     }
-    return fmt::format("'{}' is not a command ({})", command, SCRIPT_COMMANDS);
+    return fmt::format("'{}' is not a command ({})", PrintableExcerpt(command), SCRIPT_COMMANDS);
 }
 
 }  // namespace
@@ -209,6 +216,11 @@ GameScript ParseGameScript(const std::string& text, const std::filesystem::path&
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
+        // A file that is not text (a picture, a program) stops here, with none of its bytes shown.
+        if (const std::size_t bad = FirstNonTextByte(line); bad != std::string::npos) {
+            throw ScriptError(
+                fmt::format("{}:{}: {}; a script is lines of text", file.string(), number, NonTextProblem(line, bad)));
+        }
         std::vector<std::string> words;
         if (!Words(line, words)) {
             problems.push_back(fmt::format("{}:{}: a quote is not closed", file.string(), number));
@@ -223,6 +235,9 @@ GameScript ParseGameScript(const std::string& text, const std::filesystem::path&
         }
         script.lines.push_back(std::move(parsed));
     }
+    if (problems.empty() && script.lines.empty()) {
+        throw ScriptError(fmt::format("{}:1: the script holds no command ({})", file.string(), SCRIPT_COMMANDS));
+    }
     if (!problems.empty()) {
         std::string message;
         for (const std::string& p : problems) message += (message.empty() ? "" : "\n") + p;
@@ -232,11 +247,17 @@ GameScript ParseGameScript(const std::string& text, const std::filesystem::path&
 }
 
 GameScript ReadGameScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError(fmt::format("{}: the script cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseGameScript(text.str(), file);
+    std::optional<std::string> text;
+    try {
+        text = ReadFileBytes(file, input_limits::MAX_SCRIPT_BYTES);
+    } catch (const FileTooLargeError&) {
+        throw ScriptError(fmt::format("{}: the script is larger than its cap of {}; it is not read", file.string(),
+                                      input_limits::CapText(input_limits::MAX_SCRIPT_BYTES)));
+    } catch (const std::system_error& e) {
+        throw ScriptError(fmt::format("{}: the script cannot be read ({})", file.string(), e.code().message()));
+    }
+    if (!text) throw ScriptError(fmt::format("{}: the script cannot be read (there is no such file)", file.string()));
+    return ParseGameScript(*text, file);
 }
 
 }  // namespace ruvi

@@ -1,10 +1,18 @@
 #include "app/input_record.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <cmath>
+#include <optional>
+#include <system_error>
+#include <tuple>
 
 #include "platform/stores/checked_json_parse.h"
+#include "platform/stores/input_limits.h"
+#include "platform/stores/json_numbers.h"
+#include "platform/stores/plain_text.h"
+#include "platform/stores/read_file_bytes.h"
 
 namespace ruvi {
 
@@ -14,6 +22,10 @@ using ordered_json = nlohmann::ordered_json;
 using json = nlohmann::json;
 
 constexpr const char* FORMAT = "ruvi input";
+// Bytes kept free for the end line.
+constexpr std::size_t END_LINE_ROOM = 128;
+// No window is larger.
+constexpr int LARGEST_SIDE = 32768;
 // No wheel turns further between two frames; more is a broken line.
 constexpr double LARGEST_WHEEL_TURN = 1000;
 
@@ -85,11 +97,11 @@ public:
         return value.get<double>();
     }
     std::int64_t Whole(const json& object, const char* key, std::int64_t min, std::int64_t max) const {
-        const json& value = Field(object, key);
-        if (!value.is_number_integer() || value.get<std::int64_t>() < min || value.get<std::int64_t>() > max) {
+        const auto value = JsonIntegerAs<std::int64_t>(Field(object, key));
+        if (!value || *value < min || *value > max) {
             Fail(fmt::format("\"{}\" must be a whole number from {} to {}", key, min, max));
         }
-        return value.get<std::int64_t>();
+        return *value;
     }
     std::string Text(const json& object, const char* key) const {
         const json& value = Field(object, key);
@@ -101,6 +113,33 @@ public:
         if (it == object.end()) return false;
         if (!it->is_boolean()) Fail(fmt::format("\"{}\" must be true or false", key));
         return it->get<bool>();
+    }
+
+    // [width, height] in pixels of a window.
+    std::pair<int, int> Size(const json& object, const char* key) const {
+        const json& value = Field(object, key);
+        const auto side = [](const json& n) {
+            const auto pixels = JsonIntegerAs<int>(n);
+            return pixels && *pixels > 0 && *pixels <= LARGEST_SIDE ? *pixels : 0;
+        };
+        if (!value.is_array() || value.size() != 2 || side(value[0]) == 0 || side(value[1]) == 0) {
+            Fail(fmt::format("\"{}\" must be [width, height] in pixels from 1 to {}", key, LARGEST_SIDE));
+        }
+        return {side(value[0]), side(value[1])};
+    }
+
+    RecordHeader Header(const json& line) const {
+        if (line.value("recording", json()) != FORMAT) {
+            Fail(fmt::format("the first line must say \"recording\": \"{}\"", FORMAT));
+        }
+        RecordHeader h;
+        h.version = Text(line, "version");
+        h.seed = static_cast<std::uint32_t>(Whole(line, "seed", 0, 4294967295LL));
+        std::tie(h.width, h.height) = Size(line, "window");
+        h.lang = Text(line, "lang");
+        h.startUtc = Text(line, "start");
+        h.save = line.value("save", json());
+        return h;
     }
 
     InputEvent Event(const json& e) const {
@@ -144,12 +183,11 @@ private:
     int line_;
 };
 
-constexpr int LARGEST_SIDE = 32768;
-
 }  // namespace
 
-InputRecordWriter::InputRecordWriter(const std::filesystem::path& file, const RecordHeader& header)
-    : file_(file), out_(file, std::ios::binary | std::ios::trunc) {
+InputRecordWriter::InputRecordWriter(const std::filesystem::path& file, const RecordHeader& header,
+                                     std::size_t maxBytes)
+    : file_(file), out_(file, std::ios::binary | std::ios::trunc), maxBytes_(maxBytes) {
     if (!out_) throw std::runtime_error(fmt::format("{}: the recording cannot be written", file.string()));
     WriteLine({{"recording", FORMAT},
                {"version", header.version},
@@ -161,6 +199,7 @@ InputRecordWriter::InputRecordWriter(const std::filesystem::path& file, const Re
 }
 
 void InputRecordWriter::WriteFrame(const RecordedFrame& frame) {
+    if (ended_) return;
     ordered_json line{{"frame", frame.frame}, {"dt", frame.dt}};
     if (frame.size) line["size"] = {frame.size->first, frame.size->second};
     if (!frame.events.empty()) {
@@ -168,7 +207,16 @@ void InputRecordWriter::WriteFrame(const RecordedFrame& frame) {
         for (const InputEvent& e : frame.events) events.push_back(EventJson(e));
         line["events"] = std::move(events);
     }
-    WriteLine(line);
+    // A reader refuses a recording past its cap: the game goes on unrecorded from there, and the
+    // recording ends as if cut off.
+    const std::string text = line.dump();
+    if (written_ + text.size() + END_LINE_ROOM > maxBytes_) {
+        spdlog::warn("{}: the recording reached its cap of {}; the rest of the game is not recorded", file_.string(),
+                     input_limits::CapText(maxBytes_));
+        WriteEnd(frame.frame, false);
+        return;
+    }
+    WriteText(text);
 }
 
 void InputRecordWriter::WriteEnd(std::int64_t frames, bool quit) {
@@ -178,68 +226,66 @@ void InputRecordWriter::WriteEnd(std::int64_t frames, bool quit) {
 }
 
 void InputRecordWriter::WriteLine(const ordered_json& line) {
-    out_ << line.dump() << '\n';
+    WriteText(line.dump());
+}
+
+void InputRecordWriter::WriteText(const std::string& text) {
+    written_ += text.size() + 1;
+    out_ << text << '\n';
     out_.flush();
     if (!out_) throw std::runtime_error(fmt::format("{}: the recording could not be written on", file_.string()));
 }
 
-InputRecording ReadInputRecording(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw RecordError(fmt::format("{}: the recording cannot be read", file.string()));
+InputRecording ParseInputRecording(std::string_view text, const std::filesystem::path& file) {
     InputRecording recording;
     bool ended = false;
     int number = 0;
-    for (std::string text; std::getline(in, text);) {
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        const std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
         ++number;
         const LineReader reader(file, number);
-        if (text.empty()) continue;
+        if (line.size() > input_limits::MAX_RECORDING_LINE_BYTES) {
+            reader.Fail(fmt::format("the line is longer than its cap of {}",
+                                    input_limits::CapText(input_limits::MAX_RECORDING_LINE_BYTES)));
+        }
+        if (const std::size_t bad = FirstNonTextByte(line); bad != std::string_view::npos) {
+            reader.Fail(NonTextProblem(line, bad) + "; a recording is lines of JSON text");
+        }
+        const bool blank = line.find_first_not_of(" \t\r") == std::string_view::npos;
+        if (number == 1 && blank) {
+            reader.Fail(
+                fmt::format("the first line must be the recording's header (\"recording\": \"{}\"), found a "
+                            "blank line",
+                            FORMAT));
+        }
+        if (blank) continue;
         if (ended) reader.Fail("nothing may follow the end line");
-        JsonParseResult parsed = ParseJsonChecked(text);
-        if (!parsed.value) reader.Fail(fmt::format("not JSON ({})", parsed.message));
-        const json line = std::move(*parsed.value);
-        if (!line.is_object()) reader.Fail("every line must be a JSON object");
+        JsonParseResult parsed = ParseJsonChecked(line);
+        if (!parsed.value) reader.Fail(fmt::format("not JSON ({})", PrintableExcerpt(parsed.message, 200)));
+        const json object = std::move(*parsed.value);
+        if (!object.is_object()) reader.Fail("every line must be a JSON object");
         if (number == 1) {
-            if (line.value("recording", json()) != FORMAT) {
-                reader.Fail(fmt::format("the first line must say \"recording\": \"{}\"", FORMAT));
-            }
-            RecordHeader& h = recording.header;
-            h.version = reader.Text(line, "version");
-            h.seed = static_cast<std::uint32_t>(reader.Whole(line, "seed", 0, 4294967295LL));
-            const json& window = reader.Field(line, "window");
-            if (!window.is_array() || window.size() != 2 || !window[0].is_number_integer() ||
-                !window[1].is_number_integer() || window[0].get<int>() <= 0 || window[1].get<int>() <= 0 ||
-                window[0].get<int>() > LARGEST_SIDE || window[1].get<int>() > LARGEST_SIDE) {
-                reader.Fail("\"window\" must be [width, height] in pixels");
-            }
-            h.width = window[0].get<int>();
-            h.height = window[1].get<int>();
-            h.lang = reader.Text(line, "lang");
-            h.startUtc = reader.Text(line, "start");
-            h.save = line.value("save", json());
+            recording.header = reader.Header(object);
             continue;
         }
-        if (line.contains("end")) {
-            reader.Whole(line, "frames", 0, INT64_MAX);
-            recording.quit = reader.Flag(line, "quit");
+        if (object.contains("end")) {
+            reader.Whole(object, "frames", 0, INT64_MAX);
+            recording.quit = reader.Flag(object, "quit");
             ended = true;
             continue;
         }
         RecordedFrame frame;
-        frame.frame = reader.Whole(line, "frame", 0, INT64_MAX);
+        frame.frame = reader.Whole(object, "frame", 0, INT64_MAX);
         const auto expected = static_cast<std::int64_t>(recording.frames.size());
         if (frame.frame != expected)
             reader.Fail(fmt::format("frame {} comes where frame {} belongs", frame.frame, expected));
-        const double dt = reader.Number(line, "dt");
+        const double dt = reader.Number(object, "dt");
         if (!(dt >= 0 && dt <= 1)) reader.Fail("\"dt\" must be seconds from 0 to 1");
         frame.dt = static_cast<float>(dt);
-        if (auto size = line.find("size"); size != line.end()) {
-            if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
-                !(*size)[1].is_number_integer() || (*size)[0].get<int>() <= 0 || (*size)[1].get<int>() <= 0) {
-                reader.Fail("\"size\" must be [width, height] in pixels");
-            }
-            frame.size = std::pair{(*size)[0].get<int>(), (*size)[1].get<int>()};
-        }
-        if (auto events = line.find("events"); events != line.end()) {
+        if (object.contains("size")) frame.size = reader.Size(object, "size");
+        if (auto events = object.find("events"); events != object.end()) {
             if (!events->is_array()) reader.Fail("\"events\" must be a list");
             for (const json& e : *events) frame.events.push_back(reader.Event(e));
         }
@@ -247,6 +293,21 @@ InputRecording ReadInputRecording(const std::filesystem::path& file) {
     }
     if (number == 0) throw RecordError(fmt::format("{}: the recording is empty", file.string()));
     return recording;
+}
+
+InputRecording ReadInputRecording(const std::filesystem::path& file) {
+    std::optional<std::string> text;
+    try {
+        text = ReadFileBytes(file, input_limits::MAX_RECORDING_BYTES);
+    } catch (const FileTooLargeError&) {
+        throw RecordError(fmt::format("{}: the recording is larger than its cap of {}; it is not read", file.string(),
+                                      input_limits::CapText(input_limits::MAX_RECORDING_BYTES)));
+    } catch (const std::system_error& e) {
+        throw RecordError(fmt::format("{}: the recording cannot be read ({})", file.string(), e.code().message()));
+    }
+    if (!text)
+        throw RecordError(fmt::format("{}: the recording cannot be read (there is no such file)", file.string()));
+    return ParseInputRecording(*text, file);
 }
 
 }  // namespace ruvi

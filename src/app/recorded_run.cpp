@@ -29,7 +29,7 @@ nlohmann::json SaveAtStart(const fs::path& dataFolder, const fs::path& recordFil
     std::ostringstream quiet;
     try {
         ExportSave(dataFolder, scratch, SharedSystemClock(), quiet);
-        JsonObjectFile read = ReadJsonObjectFile(scratch);
+        JsonObjectFile read = ReadJsonObjectFile(scratch, input_limits::MAX_SAVE_FILE_BYTES);
         fs::remove(scratch);
         return read.object;
     } catch (const std::exception& e) {

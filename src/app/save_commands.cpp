@@ -67,7 +67,7 @@ SaveFolder ReadSaveFolder(const fs::path& folder) {
             if (change->second) save.files.emplace(name, *change->second);
             continue;
         }
-        JsonObjectFile file = ReadJsonObjectFile(folder / name);
+        JsonObjectFile file = ReadJsonObjectFile(folder / name, input_limits::MAX_SAVE_FILE_BYTES);
         if (file.state == JsonObjectFile::State::LOADED) {
             save.files.emplace(name, std::move(file.object));
         } else if (file.state == JsonObjectFile::State::BROKEN) {

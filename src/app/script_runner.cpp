@@ -9,6 +9,7 @@
 #include "app/script_values.h"
 #include "app/ui_query.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/stores/plain_text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_geometry.h"
 
@@ -52,7 +53,7 @@ bool ScriptRunner::Run(const ScriptLine& line) {
         case ScriptLine::Kind::ClickObject: {
             GameObject* object = ui_query::Find(scene, line.text);
             if (object == nullptr) {
-                Fail(line, fmt::format("there is no UI object '{}' on screen now", line.text));
+                Fail(line, fmt::format("there is no UI object '{}' on screen now", PrintableExcerpt(line.text)));
                 return false;
             }
             const Vec2 centre = ScreenCentreOf(*object->GetComponent<RectTransform>());

@@ -38,7 +38,7 @@ bool PlayerState::ClaimDaily() {
 }
 
 void PlayerState::StartDaily() {
-    if (questsClaimed > 0) {
+    if (DailyClockRuns()) {
         CheckDaily();
         return;
     }

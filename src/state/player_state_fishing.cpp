@@ -1,6 +1,9 @@
 // The fishing loop's rules: one bubble hit, wave and level progress, both currencies,
 // experience and the discovery of fish kinds.
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "platform/services/random_source.h"
 #include "platform/services/remote_settings.h"
@@ -105,6 +108,11 @@ void PlayerState::RewardMainResourceFromFish(FishBody& fish) {
 }
 
 void PlayerState::RewardMainResource(double value) {
+    // A reward below zero (a bad tuning value somewhere) would take money the player earned.
+    if (!std::isfinite(value) || value < 0) {
+        spdlog::warn("a money reward of {} is not an amount; nothing is paid", value);
+        return;
+    }
     mainResource += value;
     mainResourceObservers.Notify([&](IMainResourceObserver& o) { o.OnMainResourceChange(value); });
     SaveMainResource();

@@ -10,6 +10,7 @@
 #include "platform/services/remote_settings.h"
 #include "platform/services/social_service.h"
 #include "platform/services/utc_time.h"
+#include "platform/stores/json_numbers.h"
 #include "platform/stores/preference_store.h"
 #include "platform/stores/save_store.h"
 #include "state/player_state.h"
@@ -188,6 +189,8 @@ void PlayerState::RestoreState() {
     }
 
     RestoreDaily();
+    const auto claims = save.Get(QUESTS_FILE, QUESTS_CLAIMED);
+    claimsUnread = !(claims && JsonIntegerAs<int>(*claims)) && save.Get(DAILY_FILE, DAY_CHECK_TIME).has_value();
 
     // A second restore in one run (the restart boost) rebuilds every chest: the events of the
     // chests it replaces go first, so each chest has exactly one event afterwards. Other events

@@ -90,6 +90,19 @@ TEST_F(TimersTest, AChestCountdownIsTheSameAfterARestart) {
     EXPECT_LE(saved[0], chest->time + GoldSystem::SAVE_INTERVAL + 0.2f) << "not the whole opening time again";
 }
 
+TEST_F(TimersTest, AChestCountdownUpToAQuitIsKept) {
+    StartTimers();
+    Step();
+    const PlayerChestPtr chest = HoldChest(100);
+    Step(32, 0.1f);  // past a save of the gold state, then two seconds more
+    const float left = chest->time;
+    scene->Destroy(*timers);
+    Step();
+    const std::vector<float> saved = SavedChestTimes();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_NEAR(saved[0], left, 1e-3) << "the last seconds before the quit count too";
+}
+
 struct DailyCase {
     const char* name;
     int claimed;
@@ -129,6 +142,19 @@ INSTANTIATE_TEST_SUITE_P(Checks, DailyTest,
                          [](const ::testing::TestParamInfo<DailyCase>& param) {
                              return std::string(param.param.name);
                          });
+
+TEST_F(TimersTest, ALostQuestCountDoesNotRestartADailyClockThatPaidDays) {
+    state->questsSolved = state->questsClaimed = 0;
+    state->SaveQuests();
+    state->day = 2;
+    const UtcTime checked = clock.UtcNow() - 3600s;
+    state->dayCheckTime = checked;
+    state->SaveDaily();
+    StartTimers();
+    Step();
+    EXPECT_EQ(state->dayCheckTime, checked);
+    EXPECT_FALSE(state->dailyReward);
+}
 
 TEST_F(TimersTest, ADailyWaitingUnclaimedIsOnTheStripAgainAtTheNextStart) {
     SaveDailyClaimed(clock.UtcNow() - 86401s);

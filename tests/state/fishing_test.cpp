@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -145,7 +146,7 @@ struct RewardCase {
     bool isBonusValue;
     int bonusValueMult;
     bool gold;
-    float rewardPerFish;  // 0 = not configured
+    float rewardPerFish;  // 0 = not configured; out of its range = the default
     double expected;
 };
 
@@ -156,6 +157,8 @@ TEST_F(FishingTest, AFishPaysItsLivesTimesTheRatesAndBonuses) {
         {"gold pays 5 whatever the gold damage", false, 0, true, 0, 50},
         {"a stopped bonus keeps no multiplier", false, 3, false, 0, 10},
         {"remote rate", false, 0, false, 0.5f, 50},
+        {"a negative remote rate pays as the default", false, 0, false, -5, 10},
+        {"a remote rate past its range pays as the default", false, 0, false, 1e30f, 10},
     };
     FishConfig fifty;
     fifty.lives = 50;
@@ -163,7 +166,7 @@ TEST_F(FishingTest, AFishPaysItsLivesTimesTheRatesAndBonuses) {
         SCOPED_TRACE(c.name);
         Rebuild({});
         world->settings.Set("gold_damage", 7);
-        if (c.rewardPerFish > 0) world->settings.Set("reward_per_fish", c.rewardPerFish);
+        if (c.rewardPerFish != 0) world->settings.Set("reward_per_fish", c.rewardPerFish);
         State().reward = 2;
         State().isBonusValue = c.isBonusValue;
         State().bonusValueMult = c.bonusValueMult;
@@ -185,6 +188,18 @@ TEST_F(FishingTest, MoneyIsToldFirstAndSavedAfter) {
     EXPECT_EQ(savedAtCall, (std::vector<double>{0, 10.5}));
     EXPECT_DOUBLE_EQ(State().mainResource, -3.5);
     EXPECT_DOUBLE_EQ(SavedMoney(), -3.5);
+}
+
+TEST_F(FishingTest, ARewardThatIsNotAnAmountPaysNothingAndLeavesTheMoney) {
+    State().RewardMainResource(10);
+    for (const double bad : {-5.0, -1e300, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(bad);
+        log.clear();
+        State().RewardMainResource(bad);
+        EXPECT_TRUE(log.empty());
+        EXPECT_DOUBLE_EQ(State().mainResource, 10);
+        EXPECT_DOUBLE_EQ(SavedMoney(), 10);
+    }
 }
 
 TEST_F(FishingTest, PearlsAreToldFirstAndSavedAfter) {

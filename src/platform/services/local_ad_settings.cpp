@@ -4,11 +4,12 @@
 #include <spdlog/spdlog.h>
 
 #include <array>
-#include <limits>
+#include <cassert>
 #include <system_error>
 
 #include "platform/stores/json_numbers.h"
 #include "platform/stores/json_object_file.h"
+#include "platform/stores/outside_ranges.h"
 
 namespace ruvi {
 namespace {
@@ -16,19 +17,13 @@ namespace {
 struct Key {
     const char* name;
     float LocalAdSettings::*field;
-    float min;
-    float max;
-    bool minIncluded;
-    const char* rule;
 };
 
-constexpr float NO_LIMIT = std::numeric_limits<float>::max();
-
-const std::array<Key, 4> KEYS{{
-    {"fillRate", &LocalAdSettings::fillRate, 0.0f, 1.0f, true, "a number from 0 to 1"},
-    {"latencySeconds", &LocalAdSettings::latencySeconds, 0.0f, NO_LIMIT, true, "a number of seconds, 0 or more"},
-    {"showFailChance", &LocalAdSettings::showFailChance, 0.0f, 1.0f, true, "a number from 0 to 1"},
-    {"videoSeconds", &LocalAdSettings::videoSeconds, 0.0f, NO_LIMIT, false, "a number of seconds above 0"},
+constexpr std::array<Key, 4> KEYS{{
+    {"fillRate", &LocalAdSettings::fillRate},
+    {"latencySeconds", &LocalAdSettings::latencySeconds},
+    {"showFailChance", &LocalAdSettings::showFailChance},
+    {"videoSeconds", &LocalAdSettings::videoSeconds},
 }};
 
 }  // namespace
@@ -66,12 +61,14 @@ LocalAdSettingsFile LoadLocalAdSettings(const std::filesystem::path& file) {
             result.problems.push_back(fmt::format("ad settings '{}' at /{}: unknown key; it is ignored", name, key));
             continue;
         }
+        const OutsideRange* range = FindOutsideRange(LocalAdSettingsFile::FILE_NAME, key);
+        assert(range != nullptr && "every number of the ad settings has a range in the outside ranges");
         const auto number = JsonNumberAsFloat(value, FloatSource::ANY_NUMBER);
-        const bool inRange =
-            number && *number <= known->max && (known->minIncluded ? *number >= known->min : *number > known->min);
-        if (!inRange) {
-            result.problems.push_back(fmt::format("ad settings '{}' at /{}: must be {}, found {}; the default is used",
-                                                  name, key, known->rule, DescribeJsonValue(value)));
+        if (!number || !range->Holds(*number)) {
+            result.problems.push_back(
+                fmt::format("ad settings '{}' at /{}: must be a number {}, found {}; the "
+                            "default is used",
+                            name, key, range->Text(), DescribeJsonValue(value)));
             continue;
         }
         result.settings.*(known->field) = *number;

@@ -13,6 +13,7 @@
 #include "platform/stores/atomic_file_writer.h"
 #include "platform/stores/json_numbers.h"
 #include "platform/stores/json_object_file.h"
+#include "platform/stores/outside_ranges.h"
 #include "platform/stores/read_file_bytes.h"
 
 namespace ruvi {
@@ -30,9 +31,10 @@ bool PlainId(const std::string& id) {
     });
 }
 
-JsonObjectFile ReadOrReport(const std::filesystem::path& file, std::vector<std::string>& problems) {
+JsonObjectFile ReadOrReport(const std::filesystem::path& file, std::vector<std::string>& problems,
+                            std::size_t maxBytes = input_limits::MAX_SETTINGS_FILE_BYTES) {
     try {
-        JsonObjectFile read = ReadJsonObjectFile(file);
+        JsonObjectFile read = ReadJsonObjectFile(file, maxBytes);
         if (read.state == JsonObjectFile::State::BROKEN) {
             problems.push_back(fmt::format("{} at /: {}", file.string(), read.problem));
         }
@@ -156,15 +158,17 @@ std::vector<StoreProduct> LocalStore::LoadCatalogue(const std::filesystem::path&
             continue;
         }
         product.id = id->get<std::string>();
+        const OutsideRange& pearlRange = *FindOutsideRange(CATALOGUE_FILE, "pearls");
         const auto count = pearls == entry.end() ? std::nullopt : JsonIntegerAs<int>(*pearls);
-        if (!count || *count <= 0) {
-            problems.push_back(at + "/pearls: must be a whole number of pearls above 0");
+        if (!count || !pearlRange.Holds(*count)) {
+            problems.push_back(at + "/pearls: must be a whole number of pearls " + pearlRange.Text());
             continue;
         }
         product.pearls = *count;
+        const OutsideRange& priceRange = *FindOutsideRange(CATALOGUE_FILE, "price");
         const auto amount = price == entry.end() ? std::nullopt : JsonNumberAsDouble(*price);
-        if (!amount || !std::isfinite(*amount) || *amount < 0) {
-            problems.push_back(at + "/price: must be a price of 0 or more");
+        if (!amount || !priceRange.Holds(*amount)) {
+            problems.push_back(at + "/price: must be a price " + priceRange.Text());
             continue;
         }
         product.price = *amount;
@@ -194,7 +198,7 @@ LocalStore::LocalStore(const std::filesystem::path& contentFolder, const std::fi
         }
     }
 
-    const JsonObjectFile ledger = ReadOrReport(ledgerFile_, problems);
+    const JsonObjectFile ledger = ReadOrReport(ledgerFile_, problems, input_limits::MAX_SAVE_FILE_BYTES);
     if (ledger.state == JsonObjectFile::State::BROKEN) {
         // Kept for a person to look at: it may list purchases still owed.
         std::error_code ignored;

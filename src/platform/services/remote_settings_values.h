@@ -7,10 +7,15 @@
 namespace ruvi {
 
 // The typing rules of remote settings over one JSON object: GetInt needs a JSON integer within
-// int, GetFloat takes any JSON number within float. A value of another type answers the
-// default with one warning per key (not per read) naming `source` and the key.
+// int, GetFloat takes any JSON number within float, and either within the key's range of the
+// outside ranges (outside_ranges.h), which lists every key the game reads. A value of another
+// type or out of its range answers the default with one warning per key (not per read) naming
+// `source`, the key and the rule; a key the game does not know is warned about once.
 class RemoteSettingsValues {
 public:
+    // The name the settings' ranges are kept under.
+    static constexpr const char* FILE_NAME = "remote_settings.json";
+
     explicit RemoteSettingsValues(std::string source,
                                   nlohmann::json values = nlohmann::json::object());
 
@@ -22,7 +27,11 @@ public:
     const std::set<std::string>& WarnedKeys() const { return warnedKeys_; }
 
 private:
-    void WarnOnce(const std::string& key, const char* expected, const nlohmann::json& found) const;
+    // The value under `key` as `convert` reads it (nothing: not of the `type` named) within the
+    // key's range (a `kind` of value); else the default.
+    template <typename T, typename Convert>
+    T Read(const std::string& key, T defaultValue, Convert convert, const char* type, const char* kind) const;
+    void WarnOnce(const std::string& key, const std::string& rule, const nlohmann::json& found) const;
 
     std::string source_;
     nlohmann::json values_;

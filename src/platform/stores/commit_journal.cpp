@@ -27,7 +27,7 @@ void WriteCommitJournal(IFileSystem& files, const std::filesystem::path& folder,
 
 CommitJournal ReadCommitJournal(IFileSystem& files, const std::filesystem::path& folder) {
     CommitJournal journal;
-    JsonObjectFile file = ReadJsonObjectFile(files, folder / COMMIT_JOURNAL_FILE);
+    JsonObjectFile file = ReadJsonObjectFile(files, folder / COMMIT_JOURNAL_FILE, input_limits::MAX_SAVE_FILE_BYTES);
     if (file.state == JsonObjectFile::State::MISSING) return journal;
     journal.state = CommitJournal::State::BROKEN;
     if (file.state == JsonObjectFile::State::BROKEN) {

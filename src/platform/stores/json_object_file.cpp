@@ -21,14 +21,27 @@ JsonObjectFile ParseJsonObjectText(std::string_view text) {
     return result;
 }
 
-JsonObjectFile ReadJsonObjectFile(IFileSystem& files, const std::filesystem::path& path) {
-    const auto bytes = ReadFileBytes(files, path);
-    if (!bytes) return {};
-    return ParseJsonObjectText(*bytes);
+namespace {
+
+template <typename Read>
+JsonObjectFile ParseRead(Read read) {
+    try {
+        const auto bytes = read();
+        if (!bytes) return {};
+        return ParseJsonObjectText(*bytes);
+    } catch (const FileTooLargeError& e) {
+        return {JsonObjectFile::State::BROKEN, nlohmann::json::object(), ToValidUtf8(e.what())};
+    }
 }
 
-JsonObjectFile ReadJsonObjectFile(const std::filesystem::path& path) {
-    return ReadJsonObjectFile(RealFileSystem(), path);
+}  // namespace
+
+JsonObjectFile ReadJsonObjectFile(IFileSystem& files, const std::filesystem::path& path, std::size_t maxBytes) {
+    return ParseRead([&] { return ReadFileBytes(files, path, maxBytes); });
+}
+
+JsonObjectFile ReadJsonObjectFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    return ParseRead([&] { return ReadFileBytes(path, maxBytes); });
 }
 
 }  // namespace ruvi

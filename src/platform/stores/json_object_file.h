@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/stores/file_system.h"
+#include "platform/stores/input_limits.h"
 
 namespace ruvi {
 
@@ -23,10 +24,12 @@ struct JsonObjectFile {
 // Parses the text of such a file (LOADED or BROKEN, never MISSING).
 JsonObjectFile ParseJsonObjectText(std::string_view text);
 
-// Reads and parses `path`. Content problems (overflowing numbers and deep nesting included) come
-// back as BROKEN; failing to read at all (no permission …) throws std::system_error, since
-// treating that as "empty" could overwrite a good file later.
-JsonObjectFile ReadJsonObjectFile(IFileSystem& files, const std::filesystem::path& path);
-JsonObjectFile ReadJsonObjectFile(const std::filesystem::path& path);
+// Reads and parses `path`. Content problems (overflowing numbers, deep nesting and a file larger
+// than `maxBytes`, which is not read) come back as BROKEN; failing to read at all (no permission
+// …) throws std::system_error, since treating that as "empty" could overwrite a good file later.
+JsonObjectFile ReadJsonObjectFile(IFileSystem& files, const std::filesystem::path& path,
+                                  std::size_t maxBytes = input_limits::MAX_SETTINGS_FILE_BYTES);
+JsonObjectFile ReadJsonObjectFile(const std::filesystem::path& path,
+                                  std::size_t maxBytes = input_limits::MAX_SETTINGS_FILE_BYTES);
 
 }  // namespace ruvi

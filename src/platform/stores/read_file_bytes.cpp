@@ -6,7 +6,18 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/stores/input_limits.h"
+
 namespace ruvi {
+
+namespace {
+
+std::string TooLarge(const std::filesystem::path& path, std::size_t maxBytes) {
+    return fmt::format("'{}' is larger than its cap of {}; it is not read", path.string(),
+                       input_limits::CapText(maxBytes));
+}
+
+}  // namespace
 
 std::optional<std::string> ReadFileBytes(IFileSystem& files, const std::filesystem::path& path, std::size_t maxBytes) {
     const int fd = files.Open(path, O_RDONLY | O_CLOEXEC, 0);
@@ -25,7 +36,7 @@ std::optional<std::string> ReadFileBytes(IFileSystem& files, const std::filesyst
         }
         if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
             files.Close(fd);
-            throw FileTooLargeError(fmt::format("'{}' is larger than {} bytes", path.string(), maxBytes));
+            throw FileTooLargeError(TooLarge(path, maxBytes));
         }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
@@ -34,6 +45,12 @@ std::optional<std::string> ReadFileBytes(IFileSystem& files, const std::filesyst
 }
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Refused before a byte is read when the size says so; a pipe or device is still held to the
+    // cap while it is read.
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(path, error); !error && size > maxBytes) {
+        throw FileTooLargeError(TooLarge(path, maxBytes));
+    }
     return ReadFileBytes(RealFileSystem(), path, maxBytes);
 }
 

@@ -41,8 +41,7 @@ const nlohmann::json& StoreFolder::Object(const std::string& file) {
     File& entry = Entry(file);
     if (entry.object) return *entry.object;
     const std::filesystem::path path = path_ / file;
-    const auto bytes = ReadFileBytes(files_, path);
-    JsonObjectFile parsed = bytes ? ParseJsonObjectText(*bytes) : JsonObjectFile{};
+    JsonObjectFile parsed = ReadJsonObjectFile(files_, path, input_limits::MAX_SAVE_FILE_BYTES);
     entry.object = std::move(parsed.object);
     if (parsed.state == JsonObjectFile::State::BROKEN) {
         try {

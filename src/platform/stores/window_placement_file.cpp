@@ -5,21 +5,26 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/stores/atomic_file_writer.h"
+#include "platform/stores/json_numbers.h"
 #include "platform/stores/json_object_file.h"
+#include "platform/stores/outside_ranges.h"
 
 namespace ruvi {
 
 namespace {
 
-// Sizes past this are no window anyone has; reading them back would only fail to open.
-constexpr int LARGEST_SIDE = 32768;
-
-bool ReadInt(const nlohmann::json& object, const char* key, int& out) {
+// One whole number of the placement within its range of the outside ranges; a complaint names the
+// file, the key and the range.
+bool ReadInt(const std::filesystem::path& file, const nlohmann::json& object, const char* key, int& out) {
+    const OutsideRange& range = *FindOutsideRange(WindowPlacement::FILE_NAME, key);
     auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return false;
-    const auto value = it->get<long long>();
-    if (value < -LARGEST_SIDE || value > LARGEST_SIDE) return false;
-    out = static_cast<int>(value);
+    const auto value = it == object.end() ? std::nullopt : JsonIntegerAs<int>(*it);
+    if (!value || !range.Holds(*value)) {
+        spdlog::warn("{}: \"{}\" must be a whole number {}, found {}; the window opens at its default place",
+                     file.string(), key, range.Text(), it == object.end() ? "nothing" : DescribeJsonValue(*it));
+        return false;
+    }
+    out = *value;
     return true;
 }
 
@@ -34,16 +39,15 @@ std::optional<WindowPlacement> ReadWindowPlacement(const std::filesystem::path& 
         return std::nullopt;
     }
     if (read.state == JsonObjectFile::State::MISSING) return std::nullopt;
+    if (read.state == JsonObjectFile::State::BROKEN) {
+        spdlog::warn("{}: not a window placement ({}); the window opens at its default place", file.string(),
+                     read.problem);
+        return std::nullopt;
+    }
     WindowPlacement placement;
     const nlohmann::json& o = read.object;
-    const bool complete = read.state == JsonObjectFile::State::LOADED && ReadInt(o, "x", placement.x) &&
-                          ReadInt(o, "y", placement.y) && ReadInt(o, "width", placement.width) &&
-                          ReadInt(o, "height", placement.height) && placement.width > 0 && placement.height > 0;
-    if (!complete) {
-        spdlog::warn(
-            "{}: not a window placement (x, y, width, height as whole numbers, sizes above 0); the "
-            "window opens at its default place",
-            file.string());
+    if (!ReadInt(file, o, "x", placement.x) || !ReadInt(file, o, "y", placement.y) ||
+        !ReadInt(file, o, "width", placement.width) || !ReadInt(file, o, "height", placement.height)) {
         return std::nullopt;
     }
     auto fullscreen = o.find("fullscreen");

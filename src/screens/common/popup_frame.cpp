@@ -26,8 +26,8 @@ constexpr float TITLE_BAND = 130;
 constexpr float MARGIN = 36;
 constexpr float CLOSE_SIZE = 96;
 constexpr Color BACKDROP = Color::Rgb(2, 12, 24, 170);
-// Opaque: no text of the screen beneath may show through.
-constexpr Color PANEL = Color::Rgb(0x0B, 0x36, 0x5A, 255);
+// Opaque: a popup over another never lets the rows beneath read through.
+constexpr Color PANEL = Color::Rgb(0x0B, 0x36, 0x5A);
 
 }  // namespace
 

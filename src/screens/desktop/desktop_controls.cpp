@@ -106,7 +106,9 @@ fs::path DesktopControls::TakeScreenshot() {
         return {};
     }
     spdlog::info("screenshot saved: {}", file.string());
-    Notice(Localization::GetStringWithString("screenshotSaved", fs::absolute(file, error).string()));
+    // The folder's name and the file's: the whole path is in the log, and would run out of the pill.
+    Notice(Localization::GetStringWithString("screenshotSaved",
+                                             (screenshotFolder.filename() / file.filename()).string()));
     return file;
 }
 

@@ -82,7 +82,7 @@ void RewardMenu::Claim(int bonus) {
         effects->SpawnPearls(at, q.reward);
     }
     playerState->ClaimQuest(bonus);
-    UpdateData();
+    // It closes on the quest just claimed; the next one is filled in when it is shown.
     frame->Close();
 }
 

@@ -12,11 +12,7 @@
 namespace ruvi {
 
 std::string ChestShopMenu::ItemsText(const ChestConfig& chest) {
-    // The draw takes min up to max - 1 items (min alone when they meet).
-    const int most = chest.max > chest.min ? chest.max - 1 : chest.min;
-    const std::string range =
-        most > chest.min ? std::to_string(chest.min) + "-" + std::to_string(most) : std::to_string(chest.min);
-    return Localization::GetStringWithString("chestItemsCount", range);
+    return Localization::GetStringWithString("chestItemsCount", chest.ItemsRange());
 }
 
 void ChestShopMenu::UpdateValues() {

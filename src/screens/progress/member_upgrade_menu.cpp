@@ -46,11 +46,11 @@ void MemberUpgradeMenu::UpdateValues() {
     const bool locked = IsLocked();
     avatar->sprite = locked ? t.lockedIcon : t.icon;
     nameText->SetText(Localization::GetString("memberName" + std::to_string(t.id)));
-    descText->SetText(locked ? Localization::GetString("Reqire location level") + " " + std::to_string(t.minLevel)
-                             : Localization::GetString("memberDesc" + std::to_string(t.id)));
-    abilities->SetText(UpgradeMenu::GetEffectsText(*playerState, t.upgrades));
-    priceText->SetText(Util::AnyResourceToString(playerState->GetMemberPrice(t)));
-    upgradeText->SetText(Localization::GetString(playerState->GetMemberLevel(t) <= 0 ? "HIRE!" : "LEVEL UP!"));
+    descText->SetText(locked ? UpgradeMenu::RequiredLevelText(t) : Localization::GetString("memberDesc" + std::to_string(t.id)));
+    const int level = playerState->GetHiredLevel(t);
+    abilities->SetText(UpgradeMenu::GetLevelEffectsText(*playerState, t.upgrades, level, true));
+    priceText->SetText(std::to_string(playerState->GetMemberPrice(t)));
+    upgradeText->SetText(Localization::GetString(level <= 0 ? "HIRE!" : "LEVEL UP!"));
     levelUpIcon->SetActive(false);
     button->GetGameObject().SetActive(!locked);
     button->interactable = !locked && playerState->CanPurchaseMember(t);

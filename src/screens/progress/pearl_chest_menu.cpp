@@ -4,6 +4,7 @@
 
 #include "hud/hud_widgets.h"
 #include "hud/shadow_text.h"
+#include "localization/localization.h"
 #include "localization/ui/auto_localizator.h"
 #include "platform/core/game_object.h"
 #include "platform/services/random_source.h"
@@ -48,8 +49,9 @@ void PearlChestMenu::Reward() {
     const std::shared_ptr<PlayerChest> paid = chest;
     chest = nullptr;
     const int pearls = playerState->OpenPearlChest(paid, *random);
-    if (EffectSpawner::instance != nullptr) {
-        EffectSpawner::instance->SpawnPearls(valueText->GetTransform().Position(), pearls);
+    if (EffectSpawner* effects = EffectSpawner::instance) {
+        effects->SpawnPearls(valueText->GetTransform().Position(), pearls);
+        effects->SpawnBanner(Localization::GetStringWithInt("pearlsWon", pearls));
     }
     Close();
 }

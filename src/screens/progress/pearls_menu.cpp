@@ -53,8 +53,9 @@ void PearlsMenu::Buy(int index) {
 void PearlsMenu::OnPurchase(const std::string& id) {
     for (int i = 0; i < PACK_COUNT; ++i) {
         if (id != IAP_Manager::kProductIDConsumables[i]) continue;
-        if (EffectSpawner::instance != nullptr && prices[i]) {
-            EffectSpawner::instance->SpawnPearls(prices[i]->GetTransform().Position(), 10);
+        if (EffectSpawner* effects = EffectSpawner::instance; effects != nullptr && prices[i]) {
+            effects->SpawnPearls(prices[i]->GetTransform().Position(), 10);
+            effects->SpawnBanner(Localization::GetString("purchaseDone"));
         }
     }
 }

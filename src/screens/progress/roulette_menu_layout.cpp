@@ -116,6 +116,11 @@ RouletteMenu& BuildRouletteMenu(const ScreenContext& context, GameObject& page) 
             &UiImage(wheels, "Pearl" + std::to_string(i), {{0.5f, 0.5f}, at, {48, 48}}, "icon_pearl").GetGameObject());
     }
 
+    ShadowText& prize =
+        UiLabel(page, "Prize", {{0.5f, 0}, {0, 160}, {1000, 70}}, 48, TextAlignment::MiddleCenter, HudColors::SUN_YELLOW);
+    prize.minFontSize = 30;
+    menu.prizeText = &prize;
+
     ClaimButtons& spin =
         UiClaimButtons(context, page, "Spin", {{0.5f, 0}, {0, 0}, {1040, 150}}, "roulette", "Free spin");
     // One of the two is shown at a time, in the same place.

@@ -2,6 +2,7 @@
 
 #include "hud/hud_widgets.h"
 #include "hud/shadow_text.h"
+#include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "scene/effect_spawner.h"
 #include "screens/common/screen_context.h"
 #include "screens/common/screen_widgets.h"
 
@@ -56,6 +58,7 @@ void PlayPurchaseEffect(const ScreenContext& context, GameObject& offer) {
     swell.Append(tweens.Scale(offer, 1.3f, 0.15f).SetEase(Ease::OutCubic));
     swell.Insert(0.25f, tweens.Scale(offer, 1.0f, 0.15f).SetEase(Ease::InCubic));
     context.sound.Play("buy", 1, context.random.Range(1.0f, 1.1f));
+    if (EffectSpawner* effects = EffectSpawner::instance) effects->SpawnBanner(Localization::GetString("purchaseDone"));
 }
 
 }  // namespace ruvi

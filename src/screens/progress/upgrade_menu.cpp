@@ -144,7 +144,8 @@ void UpgradeMenu::FillUpgrades(RowList& list) {
             item.playerState = playerState;
             const int level = playerState->GetUpgradeLevel(u);
             std::string name = Localization::GetString(u.upgradeName);
-            if (level > 0) name += " x" + std::to_string(level + 1);
+            // The line's level, as the team's and the items' read: not a multiplier.
+            if (level > 0) name += Localization::GetString(" lvl. ") + std::to_string(level + 1);
             item.itemName->SetText(name);
             item.price->SetText(Util::MainResourceToString(playerState->GetUpgradePrice(u)));
             item.desc->SetText(GetUpgradeText(u.upgradeType,
@@ -176,18 +177,16 @@ void UpgradeMenu::FillMembers(RowList& list) {
             TeamMenuItem& item = BuildTeamMenuItem(context, row);
             item.member = &m;
             item.playerState = playerState;
-            const int level = playerState->GetMemberLevel(m);
+            const int level = playerState->GetHiredLevel(m);
             std::string title = Localization::GetString(m.memberName);
             if (level > 0) title += Localization::GetString(" lvl. ") + std::to_string(level);
             item.title->SetText(title);
-            item.priceText->SetText(Util::AnyResourceToString(playerState->GetMemberPrice(m)));
+            item.priceText->SetText(std::to_string(playerState->GetMemberPrice(m)));
             const bool locked = item.IsLocked();
             item.priceButton->GetGameObject().SetActive(!locked);
             item.lockedImage->SetActive(locked);
             item.icon->sprite = locked ? m.lockedIcon : level < 1 ? m.grayIcon : m.icon;
-            item.desc->SetText(locked
-                                   ? Localization::GetString("Reqire location level") + " " + std::to_string(m.minLevel)
-                                   : GetEffectsText(*playerState, m.upgrades));
+            item.desc->SetText(locked ? RequiredLevelText(m) : GetLevelEffectsText(*playerState, m.upgrades, level, true));
             item.Refresh();
             item.upgradeCallback = [this, &item] { BuyMember(item); };
         },

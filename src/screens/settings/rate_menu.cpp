@@ -36,7 +36,11 @@ void RateMenu::SetStars(int count) {
     for (int i = 0; i < STAR_COUNT; ++i) {
         if (Image* star = stars[i].Get()) star->color = i < starsCount ? Color::White() : UNLIT;
     }
-    if (ShadowText* text = rewardText.Get()) text->SetText("x" + std::to_string(starsCount));
+    // Said in words: a bare "x4" reads as a multiplier.
+    if (ShadowText* text = rewardText.Get()) {
+        text->SetText(starsCount > 0 ? Localization::GetStringWithInt("rateStars", starsCount)
+                                     : Localization::GetString("rateTapStar"));
+    }
     if (Button* send = sendButton.Get()) send->interactable = starsCount > 0;
 }
 

@@ -30,7 +30,12 @@ TextButton SwitchRow(const ScreenContext& context, GameObject& body, const char*
                                   {{0.5f, 1}, {0, -30 - SWITCH_STEP * static_cast<float>(index)}, SWITCH}, "", "", 46);
     row.face.cornerRadius = 40;
     UiImage(row.face.GetGameObject(), "Icon", {{0, 0.5f}, {24, 0}, {100, 100}}, icon);
-    row.label.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({50, 2});
+    // The label starts after the icon and shrinks, never runs under it or off the row.
+    auto& label = *row.label.GetGameObject().GetComponent<RectTransform>();
+    label.SetAnchoredPosition({60, 2});
+    label.SetSizeDelta({SWITCH.x - 170, SWITCH.y});
+    row.label.wrap = false;
+    row.label.minFontSize = 26;
     return row;
 }
 

@@ -58,7 +58,16 @@ void SettingsMenu::UpdateValues() {
         t->SetText(Localization::GetString("Ads:") + Localization::GetString(ConsentKey(consent)));
     }
     ShowSwitch(AnalyticsButtonImage.Get(), AnalyticsLabel.Get(),
-               "Analytics:", ads != nullptr && ads->AnalyticsEnabled());
+               "Analytics:", ads != nullptr && ads->AnalyticsEnabled() && !ConsentRefused());
+    // A refusal stops the statistics whatever the switch says: the row says so.
+    if (ShadowText* t = AnalyticsLabel.Get(); t != nullptr && ConsentRefused()) {
+        t->SetText(Localization::GetString("analyticsRefused"));
+    }
+}
+
+bool SettingsMenu::ConsentRefused() const {
+    const int consent = preferences->GetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_NOT_ASKED);
+    return consent != ApplovinAd::CONSENT_NOT_ASKED && consent != ApplovinAd::CONSENT_GIVEN;
 }
 
 void SettingsMenu::SwitchMusic() {
@@ -73,6 +82,11 @@ void SettingsMenu::SwitchSound() {
 
 void SettingsMenu::SwitchAnalytics() {
     if (ads == nullptr) return;
+    // After a refusal only a new answer to the consent question turns the statistics back on.
+    if (ConsentRefused()) {
+        ChangeConsent();
+        return;
+    }
     ads->SetAnalyticsEnabled(!ads->AnalyticsEnabled());
     UpdateValues();
 }

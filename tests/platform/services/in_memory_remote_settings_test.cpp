@@ -10,7 +10,7 @@ TEST(InMemoryRemoteSettings, SameTypingRulesAsTheFile) {
     EXPECT_EQ(settings.GetInt("max_chests", 8), 0);
     EXPECT_FLOAT_EQ(settings.GetFloat("boss_time", 30), 12.f);
     EXPECT_EQ(settings.GetInt("rate_first", 1), 1);
-    EXPECT_EQ(settings.GetInt("absent", 7), 7);
+    EXPECT_EQ(settings.GetInt("NotificationTime3", 72), 72);
 }
 
 TEST(InMemoryRemoteSettings, ChangesShowAtTheNextReadAndReadsAreCounted) {

@@ -42,7 +42,8 @@ TEST_F(LocalAdSettingsTest, FaultyKeyKeepsItsDefaultAndIsNamedWithTheRule) {
     };
     for (const Case& c : {Case{R"({"fillRate": 1.5, "videoSeconds": 3})", "/fillRate", "from 0 to 1"},
                           Case{R"({"fillRate": "all", "videoSeconds": 3})", "/fillRate", "from 0 to 1"},
-                          Case{R"({"latencySeconds": -1, "videoSeconds": 3})", "/latencySeconds", "0 or more"},
+                          Case{R"({"latencySeconds": -1, "videoSeconds": 3})", "/latencySeconds", "from 0 to 3600"},
+                          Case{R"({"latencySeconds": 1e30, "videoSeconds": 3})", "/latencySeconds", "from 0 to 3600"},
                           Case{R"({"showFailChance": true, "videoSeconds": 3})", "/showFailChance", "from 0 to 1"},
                           Case{R"({"videoSeconds": 3, "fill": 1})", "/fill", "unknown key"}}) {
         const auto file = Load(c.text);

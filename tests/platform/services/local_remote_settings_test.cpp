@@ -72,6 +72,43 @@ TEST_F(LocalRemoteSettingsTest, BrokenFileGivesDefaultsAndNamesFileAndPosition) 
     EXPECT_EQ(folder.Names(), std::set<std::string>{LocalRemoteSettings::FILE_NAME});
 }
 
+TEST_F(LocalRemoteSettingsTest, AValueOutOfItsRangeGivesTheDefaultWithAWarningNamingFileKeyAndRange) {
+    const struct {
+        const char* key;
+        const char* value;
+        const char* range;
+    } cases[] = {
+        {"reward_per_fish", "-5", "from 0 to 1000000000"},
+        {"boss_time", "-5", "from 1 to 3600"},
+        {"boss_time", "1e30", "from 1 to 3600"},
+        {"start_damage", "0", "above 0 and at most 1000000000"},
+        {"max_chests", "-1", "from 0 to 1000"},
+        {"NotificationTime2", "0", "from 1 to 8760"},
+        {"gold_time_minutes", "1e38", "from 0 to 1440"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        LogCapture local;
+        WriteSettings(std::string("{\"") + c.key + "\": " + c.value + "}");
+        const auto settings = LocalRemoteSettings::InDataFolder(folder.Path());
+        EXPECT_EQ(settings.GetFloat(c.key, 7), 7.f);
+        EXPECT_EQ(settings.GetInt(c.key, 7), 7);
+        EXPECT_EQ(local.Count("warning"), 1) << local.Text();
+        for (const std::string& named :
+             {std::string(LocalRemoteSettings::FILE_NAME), std::string(c.key), std::string(c.range)}) {
+            EXPECT_NE(local.Text().find(named), std::string::npos) << named << " in " << local.Text();
+        }
+    }
+}
+
+TEST_F(LocalRemoteSettingsTest, AKeyThatIsNoSettingOfTheGameIsWarnedAboutOnce) {
+    WriteSettings(R"({"boss_tme": 12, "boss_time": 12})");
+    const auto settings = LocalRemoteSettings::InDataFolder(folder.Path());
+    EXPECT_FLOAT_EQ(settings.GetFloat("boss_time", 30), 12.f);
+    EXPECT_EQ(log.Count("warning"), 1) << log.Text();
+    EXPECT_NE(log.Text().find("\"boss_tme\""), std::string::npos) << log.Text();
+}
+
 TEST_F(LocalRemoteSettingsTest, WrongTypesGiveTheDefaultWithOneWarningPerKey) {
     WriteSettings(R"({"max_chests": 2.5, "exp_per_minute": "3", "rate_second": 3.0,
                       "jackpot_start": 4294967296, "boss_time": true, "gold_damage": 1e300,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log_capture.h"
 #include "platform/temp_folder.h"
 
 namespace ruvi {
@@ -21,13 +22,30 @@ TEST(WindowPlacementFile, APlacementReadsBackAndNoFileIsNone) {
     EXPECT_TRUE(read->fullscreen);
 }
 
-TEST(WindowPlacementFile, AnUnusableFileIsIgnored) {
+TEST(WindowPlacementFile, AnUnusableFileIsIgnoredWithAWarningNamingTheKeyAndTheRange) {
     const test::TempFolder folder;
-    for (const char* text : {"not json", "[1, 2]", R"({"x": 0, "y": 0, "width": 0, "height": 900})",
-                             R"({"x": 0, "y": 0, "width": 500})", R"({"x": 0, "y": 0, "width": 1e9, "height": 900})",
-                             R"({"x": "left", "y": 0, "width": 500, "height": 900})"}) {
-        folder.Write("window.json", text);
-        EXPECT_FALSE(ReadWindowPlacement(folder / "window.json").has_value()) << text;
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"not json", "not a window placement ([json.exception.parse_error.101]"},
+        {"[1, 2]", "must be a JSON object"},
+        {R"({"x": 0, "y": 0, "width": 0, "height": 900})",
+         R"("width" must be a whole number from 1 to 32768, found number 0)"},
+        {R"({"x": 0, "y": 0, "width": 500})", R"("height" must be a whole number from 1 to 32768, found nothing)"},
+        {R"({"x": 0, "y": 0, "width": 1e9, "height": 900})", R"("width" must be a whole number from 1 to 32768)"},
+        {R"({"x": -40000, "y": 0, "width": 500, "height": 900})", R"("x" must be a whole number from -32768 to 32768)"},
+        {R"({"x": 0, "y": 4294967296, "width": 500, "height": 900})", R"("y" must be a whole number from -32768)"},
+        {R"({"x": "left", "y": 0, "width": 500, "height": 900})", R"("x" must be a whole number)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::LogCapture log;
+        folder.Write("window.json", c.text);
+        EXPECT_FALSE(ReadWindowPlacement(folder / "window.json").has_value());
+        EXPECT_EQ(log.Count("warning"), 1) << log.Text();
+        EXPECT_NE(log.Text().find("window.json"), std::string::npos) << log.Text();
+        EXPECT_NE(log.Text().find(c.says), std::string::npos) << log.Text();
     }
 }
 

@@ -189,7 +189,9 @@ TEST_F(MapScreen, TheExperiencePanelShowsTheBankedBonus) {
     State().reputation = 5;
     OpenMap();
     EXPECT_EQ(Map().currentIncomeBonusText->GetText(), "+150%");
-    EXPECT_EQ(Map().currentExpText->GetText(), " x 30 EXP =");
+    EXPECT_EQ(Map().currentExpText->GetText(), Localization::GetString("Current:") + " 30 EXP × 5% =");
+    EXPECT_EQ(Map().currentReputationText->GetText(), Localization::GetStringWithInt("expPerPoint", 5))
+        << "the panel says what the numbers are";
     ASSERT_GE(State().GetExpNext(), 25);
     EXPECT_NE(Map().nextRestartExpText->GetText().find(" " + std::to_string(State().GetExpNext()) + " "),
               std::string::npos);
@@ -226,6 +228,25 @@ TEST_F(MapScreen, AnAscentBanksTheExperienceRaisesTheRewardAndReplaysLevelOne) {
     EXPECT_EQ(State().waveProgress, 1);
     OpenMap();
     EXPECT_EQ(Point(0)->image->color, MapItem::CURRENT_LOOK);
+}
+
+TEST(MapSign, StandsClearOfTheStopsTheWayAndTheBoatInsideTheChart) {
+    // A zigzag way: the next stop has its neighbours down-left and up-left.
+    const std::vector<Vec2> route{{-150, -300}, {100, -100}, {-150, 100}, {100, 300}};
+    const Vec2 next = route[1];
+    const Vec2 ship{-150 - MapMenu::SHIP_OFFSET, -300};
+    const Vec2 half{150, 85};
+    const Vec2 at = MapMenu::SignPlace(next, route, ship, {367, 652}, half);
+    EXPECT_LE(at.x + half.x, 367.0f) << "inside the chart";
+    EXPECT_GE(at.x - half.x, -367.0f) << "inside the chart";
+    // Clear of every stop (their pictures included), of the way between them and of the boat.
+    std::vector<Vec2> clear = {ship};
+    for (size_t i = 0; i + 1 < route.size(); ++i) {
+        for (float t = 0; t <= 1; t += 0.25f) clear.push_back(route[i] + (route[i + 1] - route[i]) * t);
+    }
+    for (const Vec2& p : clear) {
+        EXPECT_FALSE(std::abs(p.x - at.x) < half.x && std::abs(p.y - at.y) < half.y) << p.x << "," << p.y;
+    }
 }
 
 }  // namespace

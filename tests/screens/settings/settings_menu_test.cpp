@@ -218,7 +218,7 @@ TEST_F(SettingsScreens, SendingStarsRecordsTheRatingAndOnlyFiveStarsAimAtTheStor
         Begin();
         Open(RateMenu::NAME);
         Tap(RATE + "/Star" + std::to_string(c.stars));
-        EXPECT_EQ(Label(RATE + "/Stars"), "x" + std::to_string(c.stars));
+        EXPECT_EQ(Label(RATE + "/Stars"), Localization::GetStringWithInt("rateStars", c.stars));
         Tap(RATE + "/Send");
         EXPECT_TRUE(State().isRate);
         EXPECT_EQ(Prefs().GetInt("rate_done", 0), 1);
