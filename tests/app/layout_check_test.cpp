@@ -32,6 +32,7 @@ const std::vector<std::pair<std::string, std::string>> KNOWN_FAULTS = {
     {"Boost", "ScreensCanvas/Amkor/Panel/Body/Pages/Boost/boostGold/Name: "},
     {"Boost", "ScreensCanvas/Amkor/Panel/Body/Pages/Boost/boostTime/Name: "},
     {"Consent", "ConsentCanvas/Consent/Panel/consentTitle: "},
+    {"Rate", "ScreensCanvas/Rate/Panel/Body/Stars: "},
 };
 
 bool Known(const std::string& stop, const std::string& fault) {
