@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app_options.h"
+#include "app/gallery_command.h"
 #include "app/play_command.h"
 #include "app/reminders_command.h"
 #include "app/save_command_line.h"
@@ -33,6 +34,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         AddSaveCommands(app, context),
         AddRemindersCommand(app, context),
         AddSimCommand(app, context),
+        AddGalleryCommand(app, context),
     };
 
     try {
