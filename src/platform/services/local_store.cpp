@@ -117,7 +117,9 @@ std::vector<std::string> LocalStore::CheckLedger(const nlohmann::json& object) {
                 problems.push_back(fmt::format("{}/{}: {}", at, field.key, field.rule));
             }
         }
-        for (const auto& [key, value] : entry.items()) {
+        for (const auto& item : entry.items()) {
+            // A named key, not a structured binding: clang cannot capture those.
+            const std::string& key = item.key();
             const bool known = std::any_of(std::begin(LEDGER_FIELDS), std::end(LEDGER_FIELDS),
                                            [&key](const LedgerField& f) { return key == f.key; });
             if (!known) problems.push_back(fmt::format("{}/{}: not a key of a purchase", at, key));
