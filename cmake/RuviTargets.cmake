@@ -78,9 +78,33 @@ function(ruvi_precompile target kind count)
   endif()
 endfunction()
 
+# ruvi_header_fence(NAME DIRS dir... [EXCLUDE path...]) - sets FENCE_DIR in the caller to a
+# folder of the build tree that holds links to the headers of the given source folders only.
+# A library offers its headers from there, never from src/ itself: an include of a folder the
+# library neither owns nor links finds no file, so an include that runs up a layer fails to build.
+function(ruvi_header_fence name)
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE" ${ARGN})
+  set(fence "${PROJECT_BINARY_DIR}/include/${name}")
+  file(REMOVE_RECURSE "${fence}")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/src"
+      "${PROJECT_SOURCE_DIR}/src/${dir}/*.h")
+    foreach(skip IN LISTS ARG_EXCLUDE)
+      list(FILTER headers EXCLUDE REGEX "^${skip}/")
+    endforeach()
+    foreach(header IN LISTS headers)
+      get_filename_component(folder "${fence}/${header}" DIRECTORY)
+      file(MAKE_DIRECTORY "${folder}")
+      file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${header}" "${fence}/${header}" SYMBOLIC)
+    endforeach()
+  endforeach()
+  set(FENCE_DIR "${fence}" PARENT_SCOPE)
+endfunction()
+
 # ruvi_library(NAME DIRS dir... [EXCLUDE path...] [DEPS target...])
 # Every .cpp under the given folders (relative to src/) becomes part of the library, except those
-# under an EXCLUDE path. A library without sources yet is an interface target.
+# under an EXCLUDE path. A library without sources yet is an interface target. Its headers are
+# behind a fence (ruvi_header_fence): it and what links it see its own headers and those of DEPS.
 function(ruvi_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources "")
@@ -91,16 +115,17 @@ function(ruvi_library name)
   foreach(skip IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${skip}")
   endforeach()
+  ruvi_header_fence(${name} DIRS ${ARG_DIRS} EXCLUDE ${ARG_EXCLUDE})
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_include_directories(${name} PUBLIC "${FENCE_DIR}")
     target_link_libraries(${name} PUBLIC ruvi_options ${ARG_DEPS})
     ruvi_dependency_traits(${name} ${ARG_DEPS})
     list(LENGTH sources count)
     ruvi_precompile(${name} library ${count})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_include_directories(${name} INTERFACE "${FENCE_DIR}")
     target_link_libraries(${name} INTERFACE ruvi_options ${ARG_DEPS})
     ruvi_dependency_traits(${name} ${ARG_DEPS})
   endif()

@@ -6,15 +6,15 @@
 #include "app/bot/ascend_habit.h"
 #include "app/bot/boost_habit.h"
 #include "app/bot/boss_retry_habit.h"
-#include "app/bot/close_screens_habit.h"
-#include "app/bot/item_habit.h"
-#include "app/bot/money_box_habit.h"
 #include "app/bot/chest_habit.h"
+#include "app/bot/close_screens_habit.h"
+#include "app/bot/consent_habit.h"
 #include "app/bot/daily_habit.h"
 #include "app/bot/fishnet_habit.h"
+#include "app/bot/item_habit.h"
+#include "app/bot/money_box_habit.h"
 #include "app/bot/quest_chore_habit.h"
 #include "app/bot/quest_claim_habit.h"
-#include "app/bot/consent_habit.h"
 #include "app/bot/team_habit.h"
 #include "app/bot/travel_habit.h"
 #include "app/bot/tutorial_habit.h"
@@ -23,7 +23,7 @@
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
 #include "scene/fish.h"
-#include "screens/common/popup_stack.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 

@@ -8,6 +8,7 @@
 #include "app/save_notices.h"
 #include "hud/game_menu.h"
 #include "hud/hud_timers.h"
+#include "hud/tutorial1.h"
 #include "hud/tutorial_layout.h"
 #include "hud/wave_panel.h"
 #include "platform/core/device_facts.h"
@@ -22,17 +23,18 @@
 #include "screens/common/screens_canvas.h"
 #include "screens/desktop/desktop_screens.h"
 #include "screens/events/event_screens.h"
+#include "screens/progress/member_upgrade_menu.h"
 #include "screens/progress/progress_screens.h"
+#include "screens/services/consent_menu.h"
+#include "screens/services/social_login_sheet.h"
+#include "screens/services/store_sheet.h"
 #include "screens/settings/settings_menu.h"
 #include "screens/settings/settings_screens.h"
 #include "services/ads_analytics_manager.h"
-#include "services/consent_menu.h"
 #include "services/iap_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/notification.h"
 #include "services/reminder_notices.h"
-#include "services/social_login_sheet.h"
-#include "services/store_sheet.h"
 #include "services/video_overlay.h"
 #include "state/content/content_loader.h"
 
@@ -199,7 +201,12 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     // Pearls won on any screen fly to the pearl counter.
     fishing_.effects->pearlsTarget = &hud.menu->pearlResourceLabel->GetGameObject();
     BuildScreens();
-    BuildTutorial(scene, *state_);
+    const Tutorial tutorial = BuildTutorial(scene, *state_);
+    if (Tutorial1* panel = tutorial.panel.Get()) {
+        panel->showMember = [](const TeamMemberConfig& member) {
+            if (MemberUpgradeMenu::instance != nullptr) MemberUpgradeMenu::instance->Show(member);
+        };
+    }
     scene.CreateObject("SaveNotices", nullptr,
                        [this](GameObject& o) { o.AddComponent<SaveNotices>().health = &storeFolder_.Health(); });
     VideoOverlay::Create(scene, adNetwork_);
@@ -210,7 +217,7 @@ void GameSession::BuildScreens() {
     GameObject& canvas = scene.CreateObject(
         "ScreensCanvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>().sortingOrder = SCREENS_SORTING_ORDER; });
     screens_ = std::unique_ptr<ScreenContext>(new ScreenContext{
-        scene, canvas, hud_, *state_, *config_, engine_->Navigation(), engine_->Sound(), backend_.Random(), clock_,
+        {scene, canvas, engine_->Navigation(), engine_->Sound()}, hud_, *state_, *config_, backend_.Random(), clock_,
         preferences_, settings_, AdsAnalyticsManager::instance, &backend_.Device(), soundSwitch_.get(), &social_});
     BuildCommonScreens(*screens_);
     BuildConsentMenu(*screens_);

@@ -15,8 +15,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_geometry.h"
 #include "platform/ui/ui_system.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/popup_stack.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 
@@ -39,14 +39,6 @@ float Alpha(const GameObject& object) {
 
 bool InScrollView(const GameObject& object) {
     return object.GetComponentInParent<ScrollRect>() != nullptr;
-}
-
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width);
-    const float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 // The box the text's lines take, from its rectangle's top left corner (canvas units, y down).
@@ -129,7 +121,7 @@ void CheckButtons(Scene& scene, const std::vector<GameObject*>& onScreen, std::v
             const GameObject& a = reachable[i]->GetGameObject();
             const GameObject& b = reachable[j]->GetGameObject();
             if (Contains(a, b) || Contains(b, a)) continue;
-            const PixelRect shared = Intersection(ui_query::RectOf(a), ui_query::RectOf(b));
+            const PixelRect shared = ui_query::RectOf(a).Intersect(ui_query::RectOf(b));
             if (shared.width > OVERLAP_SLACK && shared.height > OVERLAP_SLACK) {
                 problems.push_back(fmt::format("{} and {} overlap ({:.0f} x {:.0f})", ui_query::PathOf(a),
                                                ui_query::PathOf(b), shared.width, shared.height));

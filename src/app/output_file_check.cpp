@@ -8,6 +8,7 @@
 
 #include "platform/stores/data_folder.h"
 #include "platform/stores/file_preference_store.h"
+#include "state/save_keys.h"
 
 namespace ruvi {
 
@@ -53,13 +54,29 @@ bool NamesAFileOf(const fs::path& file, const fs::path& folder) {
     return false;
 }
 
+// The data folder `path` would land in: `dataFolder` (the run's own), or any folder above it
+// that holds a game's save (another --data-dir); empty when none.
+fs::path DataFolderHolding(const fs::path& path, const fs::path& dataFolder) {
+    const fs::path resolved = Resolved(path);
+    if (!dataFolder.empty()) {
+        const fs::path folder = Resolved(dataFolder);
+        if (Within(resolved, folder) || NamesAFileOf(path, folder)) return dataFolder;
+    }
+    std::error_code error;
+    for (fs::path at = resolved; at.has_relative_path(); at = at.parent_path()) {
+        if (fs::is_regular_file(at / FilePreferenceStore::FILE_NAME, error) &&
+            fs::is_regular_file(at / save_keys::PEARL_FILE, error)) {
+            return at;
+        }
+    }
+    return {};
+}
+
 void RefuseInsideDataFolder(const fs::path& path, const std::string& option, const fs::path& dataFolder) {
-    if (dataFolder.empty()) return;
-    const fs::path folder = Resolved(dataFolder);
-    if (Within(Resolved(path), folder) || NamesAFileOf(path, folder)) {
+    if (const fs::path folder = DataFolderHolding(path, dataFolder); !folder.empty()) {
         throw OutputFileError(fmt::format(
             "{} {}: is inside the data folder {}, where it could overwrite the player's save; write it elsewhere",
-            option, path.string(), dataFolder.string()));
+            option, path.string(), folder.string()));
     }
 }
 
@@ -90,15 +107,7 @@ void CheckOutputFolder(const fs::path& folder, const std::string& option, const 
     RefuseInsideDataFolder(folder, option, dataFolder);
     std::error_code error;
     if (fs::exists(folder, error) && !fs::is_directory(folder, error)) fail("is a file, not a folder");
-    const fs::path absolute = fs::absolute(folder, error);
-    // Any game's save, not only this run's: pictures or reports never mix with a player's files.
-    for (fs::path at = absolute; !at.empty(); at = at.parent_path()) {
-        if (fs::exists(at / FilePreferenceStore::FILE_NAME, error)) {
-            fail(fmt::format("{} holds a game's save; give a folder outside it", at.string()));
-        }
-        if (at == at.parent_path()) break;
-    }
-    fs::path existing = absolute;
+    fs::path existing = fs::absolute(folder, error);
     while (!existing.empty() && !fs::is_directory(existing, error) && existing != existing.parent_path()) {
         existing = existing.parent_path();
     }

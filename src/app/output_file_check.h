@@ -15,16 +15,16 @@ public:
 
 // Checks before a command writes `file` (as `option`, e.g. "--record") that it can be written:
 // its folder exists and is writable, it is not a folder, and (when `extension` is given, as
-// ".png") its name ends so. It must also lie outside `dataFolder`, the player's save, and not be
-// one of its files under another name (a symbolic or hard link): written there it could replace
-// the save. An empty `dataFolder` protects nothing. Throws OutputFileError.
+// ".png") its name ends so. It must also lie outside the data folder: `dataFolder`, the player's
+// save, or any folder above it that holds a game's save, and not be one of the save's files under
+// another name (a symbolic or hard link): written there it could replace the save. Throws
+// OutputFileError; every command refuses a path inside the data folder with the same message.
 void CheckOutputFile(const std::filesystem::path& file, const std::string& option, const std::string& extension,
                      const std::filesystem::path& dataFolder);
 
-// The same for a folder a command fills with files (`ruvi sim --report`, the gallery): it may be
-// made (or is there), is not a file, its nearest existing folder is writable, and it lies outside
-// `dataFolder` and every other game's data folder (one that holds "prefs.json"), so a player's save
-// is never mixed with pictures or reports. It need not exist yet. Throws OutputFileError.
+// The same for a folder a command fills with files (`ruvi gallery`, `ruvi sim --report`): not a
+// file, its nearest existing folder writable, outside the data folder as above, so a player's save
+// is never mixed with pictures or reports. It need not exist yet.
 void CheckOutputFolder(const std::filesystem::path& folder, const std::string& option,
                        const std::filesystem::path& dataFolder);
 

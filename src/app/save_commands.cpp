@@ -11,8 +11,8 @@
 #include "app/output_file_check.h"
 
 #include "platform/services/local_store.h"
+#include "platform/services/manual_clock.h"
 #include "platform/services/seeded_random_source.h"
-#include "platform/services/system_clock.h"
 #include "platform/services/utc_time.h"
 #include "platform/stores/atomic_file_writer.h"
 #include "platform/stores/checked_json_parse.h"
@@ -75,6 +75,15 @@ SaveFolder ReadSaveFolder(const fs::path& folder) {
         }
     }
     return save;
+}
+
+UtcTime LastSeen(const InMemorySaveStore& saveStore) {
+    const json& away = saveStore.FileJson(save_keys::AWAY_FILE);
+    try {
+        return away.at(save_keys::LAST_SEEN).get<UtcTime>();
+    } catch (const json::exception&) {
+        return ZERO_DATE;  // never seen, or unreadable: the restore says so itself
+    }
 }
 
 template <typename Map, typename Entry>
@@ -228,9 +237,10 @@ void ShowSave(const fs::path& dataFolder, GlobalConfig& config, IRemoteSettings&
         }
     }
     InMemoryPreferenceStore prefs(std::move(prefsValues));
-    // The restore draws nothing and reads no clock; both are there because the state needs them.
+    // The restore draws nothing; its clock stands at the moment the game last saw the save, so a
+    // look at the save lets no time away pass (the next start adds it).
     SeededRandomSource random(0);
-    SystemClock clock;
+    ManualClock clock(LastSeen(saveStore));
     PlayerState state(config, {&saveStore, &prefs, &settings, &random, &clock});
     state.RestoreState();
     const auto credited = saveStore.Load<std::vector<std::string>>(save_keys::PEARL_FILE,

@@ -33,7 +33,7 @@ private:
 std::map<std::string, nlohmann::json> ParseSaveExport(std::string_view text, const std::string& source);
 
 // `ruvi save show`: prints the progress in `dataFolder` as JSON, restored exactly as the game
-// restores it at start. Reads only: the files are loaded into memory and nothing in the folder
+// restores it at start, but for the time away since it last ran (the next start adds it). Reads only: the files are loaded into memory and nothing in the folder
 // changes; a broken file or a value of the wrong type is listed under "problems" and counts as
 // its defaults, as in the game. "purchases" holds the store's ledger and the purchases the
 // pearls were credited for.

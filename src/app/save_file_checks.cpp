@@ -181,7 +181,9 @@ const std::map<std::string, std::map<std::string, Check>>& SaveStoreKeys() {
           {DAY, IsCount},
           {DAILY_REWARD, IsBool}}},
         {CHESTS_FILE, {{CHESTS, Reads<SavedChests>(ChestsWithin)}}},
+        {AWAY_FILE, {{LAST_SEEN, Reads<UtcTime>()}}},
         {TUTORIAL_FILE, {{TUTORIALS, Reads<TutorialState>()}}},
+        {AWAY_FILE, {{LAST_SEEN, Reads<UtcTime>()}}},
     };
     return KEYS;
 }

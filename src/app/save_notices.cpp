@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "localization/localization.h"
-#include "screens/common/notice_board.h"
+#include "ui_kit/notice_board.h"
 
 namespace ruvi {
 void SaveNotices::Update(float) {

@@ -8,11 +8,11 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/ui/navigation_service.h"
-#include "state/player_state.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/popup_stack.h"
 #include "screens/common/screen_context.h"
 #include "screens/settings/ankor_menu.h"
+#include "state/player_state.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 

@@ -8,14 +8,14 @@
 
 #include "app/game_session.h"
 #include "platform/core/window_control.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/popup_stack.h"
 #include "services/scene_pause.h"
 #include "services/sound_switch.h"
 #include "state/content/content_enums.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
 #include "state/records/quest_config.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 

@@ -13,6 +13,8 @@ void ChestSystem::OnEnable() {
 
 void ChestSystem::OnDisable() {
     subs_.Clear();
+    // A quit between two saves of the clocks keeps the seconds counted since the last one.
+    if (!playerState->playerChests.empty()) playerState->SaveChests();
 }
 
 void ChestSystem::Update(float dt) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "hud/native_icon.h"
 #include "localization/localization.h"
 #include "localization/localization_error.h"
 #include "localization/start_language.h"
@@ -20,7 +19,9 @@
 #include "services/ads_analytics_manager.h"
 #include "state/fish_body.h"
 #include "state/player_state.h"
+#include "state/unlocks.h"
 #include "state/util.h"
+#include "ui_kit/native_icon.h"
 
 namespace ruvi {
 
@@ -73,6 +74,13 @@ void GameMenu::OnEnable() {
     s.AddWaveObserver(this);
     s.questObservers.Add(this);
     s.critObservers.Add(this);
+    Localization::AddObserver(this);
+}
+
+void GameMenu::Localize() {
+    SetText(damageTitle, Localization::GetString("bubbleDamage"));
+    SetText(damageValue, Util::AnyResourceToString(playerState->GetDamage()));
+    UpdateMainResource();
 }
 
 void GameMenu::OnDisable() {
@@ -86,6 +94,7 @@ void GameMenu::OnDisable() {
     s.RemoveWaveObserver(this);
     s.questObservers.Remove(this);
     s.critObservers.Remove(this);
+    Localization::RemoveObserver(this);
 }
 
 void GameMenu::Start() {
@@ -108,8 +117,9 @@ Routine GameMenu::LoadRewardedVideos() {
 }
 
 void GameMenu::UpdateMainResource() {
-    SetText(mainResourceLabel, Util::MainResourceToString(playerState->mainResource));
-    SetText(pearlResourceLabel, Util::AnyResourceToString(playerState->pearlResource));
+    SetText(mainResourceLabel, Util::CounterToString(playerState->mainResource));
+    // Pearls are whole: no decimals, as the shop shows them.
+    SetText(pearlResourceLabel, std::to_string(playerState->pearlResource));
     SetActive(upgradeIndicator, playerState->HasAvailableUpgrade());
 }
 
@@ -118,8 +128,8 @@ void GameMenu::UpdateVisibility() {
     // The quest chain asks for a second level (quest 8) before the ninth quest that shows the
     // map: a finished level, or one travelled past, shows the map too, or play would stop here.
     SetActive(mapButton, s.questsSolved > 8 || s.isLevelComplete || s.bestLevel > 0);
-    SetActive(upgradeButton, s.questsClaimed > 1);
-    SetActive(ankorButton, s.questsClaimed > 6);
+    SetActive(upgradeButton, unlocks::IsOpen(s, unlocks::UPGRADES));
+    SetActive(ankorButton, unlocks::IsOpen(s, unlocks::ANKOR));
     const bool marks = s.isLevelComplete && IsActive(mapButton);
     SetActive(mapIndicator, marks);
     SetActive(mapGlow, marks);
@@ -143,7 +153,20 @@ void GameMenu::OnStateInit() {
 
 void GameMenu::OnMainResourceChange(double value) {
     lastReward = value;
+    if (value > 0) income_[incomeSecond_] += value;
     UpdateMainResource();
+}
+
+void GameMenu::Update(float dt) {
+    incomeClock_ += dt;
+    if (incomeClock_ < 1) return;
+    incomeClock_ = 0;
+    double earned = 0;
+    for (double second : income_) earned += second;
+    incomeSecond_ = (incomeSecond_ + 1) % income_.size();
+    income_[incomeSecond_] = 0;
+    SetText(incomeLabel, Localization::GetStringWithString(
+                             "perSecond", Util::MainResourceToString(earned / static_cast<double>(income_.size()))));
 }
 
 void GameMenu::OnPearlResourceChange(int /*value*/) {
@@ -174,7 +197,20 @@ void GameMenu::OnFishDamage(double /*value*/, FishBody& fish) {
     ShowFishHealth(fish);
     if (fish.lives <= 0) {
         PopReward(fish);
-        playerState->DetectFirstCatch(*fish.fishConfig);
+        const FishConfig& config = *fish.fishConfig;
+        const bool known = playerState->GetFishState(config).isCaptured;
+        playerState->DetectFirstCatch(config);
+        if (EffectSpawner* effects = EffectSpawner::instance) {
+            // The boss ends its level: one banner says both.
+            if (config.isBoss) {
+                effects->SpawnBanner(Localization::GetString("bossCaught"));
+                // Its reward rises to the money counter.
+                effects->SpawnMoney(CanvasPositionOf(fish), Util::MainResourceToString(lastReward));
+            } else if (!known) {
+                effects->SpawnBanner(
+                    Localization::GetStringWithString("newFishCaught", Localization::GetString(config.fishName)));
+            }
+        }
     }
 }
 
@@ -232,6 +268,7 @@ void GameMenu::OnLevelStart() {
 
 void GameMenu::OnLevelComplete() {
     PlaySceneSound(GetScene(), "level_complete", 1, 1);
+    if (EffectSpawner* effects = EffectSpawner::instance) effects->SpawnBanner(Localization::GetString("levelComplete"));
     UpdateVisibility();
 }
 

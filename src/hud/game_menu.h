@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
+#include "localization/localization_observer.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/tween.h"
@@ -27,7 +29,8 @@ class GameMenu : public Component,
                  public IStateObserver,
                  public IWaveObserver,
                  public IQuestObserver,
-                 public ICritObserver {
+                 public ICritObserver,
+                 public ILocalizationObserver {
 public:
     static constexpr float FIRST_AD_LOAD = 3;
     static constexpr float AD_LOAD_WAIT_1 = 7;
@@ -41,6 +44,7 @@ public:
     PlayerState* playerState = nullptr;
     Handle<Text> mainResourceLabel;
     Handle<Text> pearlResourceLabel;
+    Handle<Text> incomeLabel;  // money earned a second over the last ten seconds
     Handle<Text> damageTitle;
     Handle<Text> damageValue;
     Handle<Text> fishTitle;
@@ -78,6 +82,8 @@ public:
     static float AspectOffset(float aspect);
 
     void OnStateInit() override;
+    // The damage title and the amounts' suffixes follow a language switch at once.
+    void Localize() override;
     void OnMainResourceChange(double value) override;
     void OnPearlResourceChange(int value) override;
     void OnDamageChange(double value) override;
@@ -93,6 +99,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update(float dt) override;
 
 private:
     void LoadStringTable();
@@ -105,6 +112,9 @@ private:
     Vec3 CanvasPositionOf(FishBody& fish) const;
 
     Sequence damagePulse_;
+    std::array<double, 10> income_{};
+    size_t incomeSecond_ = 0;
+    float incomeClock_ = 0;
 };
 
 }  // namespace ruvi

@@ -2,8 +2,6 @@
 
 #include "hud/background_templates.h"
 #include "hud/game_menu.h"
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "hud/wave_panel.h"
 #include "hud/wave_panel_layout.h"
 #include "platform/core/scene.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -21,6 +21,7 @@ namespace {
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr float HEADER_HEIGHT = 330;
 constexpr float COUNTER_HEIGHT = 88;
+constexpr float MONEY_WIDTH = 500;
 constexpr float INFO_TOP = 124;  // the damage and fish-health boxes, from the top
 constexpr Vec2 INFO_SIZE{310, 168};
 constexpr Vec2 BUTTON_SIZE{240, 104};
@@ -52,8 +53,18 @@ void BuildHeader(GameObject& root, GameMenu& menu) {
     // Opaque: it also covers the sky above the top of the background picture.
     Image& header = UiImage(root, "Header", {{0.5f, 1}, {0, 0}, {1080, HEADER_HEIGHT}}, "", HudColors::HEADER);
     UiImage(header.GetGameObject(), "Edge", {{0.5f, 0}, {0, 0}, {1080, 6}}, "", HudColors::AQUA.WithAlpha(0.7f));
-    menu.mainResourceLabel = &BuildCounter(root, "Money", {{0, 1}, {20, -18}, {430, COUNTER_HEIGHT}}, "icon_money",
-                                           HudColors::GOLD_LIGHT);
+    ShadowText& money = BuildCounter(root, "Money", {{0, 1}, {20, -18}, {MONEY_WIDTH, COUNTER_HEIGHT}}, "icon_money",
+                                     HudColors::GOLD_LIGHT);
+    // The amount over the income of the last seconds.
+    money.GetComponent<RectTransform>()->SetAnchoredPosition({96, 12});
+    money.GetComponent<RectTransform>()->SetSizeDelta({MONEY_WIDTH - 110, 60});
+    money.fontSize = 46;
+    money.minFontSize = 30;
+    menu.mainResourceLabel = &money;
+    ShadowText& income = UiLabel(*money.GetGameObject().Parent(), "Income",
+                                 {{0, 0.5f}, {96, -26}, {MONEY_WIDTH - 110, 32}}, 26, TextAlignment::MiddleLeft,
+                                 HudColors::AQUA);
+    menu.incomeLabel = &income;
     menu.pearlResourceLabel = &BuildCounter(root, "Pearls", {{1, 1}, {-20, -18}, {330, COUNTER_HEIGHT}},
                                             "icon_pearl", HudColors::PEARL_LILAC);
 }

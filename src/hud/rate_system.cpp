@@ -3,9 +3,9 @@
 #include "platform/core/scene.h"
 #include "platform/services/remote_settings.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/popup_stack.h"
-#include "screens/common/screen_context.h"
 #include "state/player_state.h"
+#include "ui_kit/kit_context.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 

@@ -6,7 +6,6 @@
 #include "localization/ui/auto_localizator.h"
 #include "platform/core/scene.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/progress/member_upgrade_menu.h"
 #include "state/player_state.h"
 
 namespace ruvi {
@@ -62,9 +61,7 @@ void Tutorial1::Close(int number) {
             break;
         case 7: {
             const auto& members = playerState->globalConfig->members;
-            if (MemberUpgradeMenu::instance != nullptr && members.size() > 1) {
-                MemberUpgradeMenu::instance->Show(members[1]);
-            }
+            if (showMember && members.size() > 1) showMember(members[1]);
             break;
         }
         default:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "state/records/game_enums.h"
@@ -8,6 +10,7 @@ namespace ruvi {
 
 class PlayerState;
 class TypeWriter;
+struct TeamMemberConfig;
 
 // The tutorial panel (UI element "Tutotial 1" of "Fisher"): the guide and a speech bubble that
 // types out the texts of the current tutorial step one after another. A tap while a text is
@@ -21,6 +24,9 @@ public:
     static constexpr float REWARD_DELAY = 0.1f;
 
     PlayerState* playerState = nullptr;
+    // Opens the team member's upgrade screen, where step 7 leads; wired by whoever builds the
+    // screens (the HUD sits below them).
+    std::function<void(const TeamMemberConfig&)> showMember;
     // The speech text; its object carries an AutoLocalizator.
     Handle<TypeWriter> text;
     // The second portrait, shown in step 7 from its third text on.

@@ -3,8 +3,6 @@
 #include <cassert>
 #include <utility>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "hud/tutorial1.h"
 #include "hud/tutorial_system.h"
 #include "hud/type_writer.h"
@@ -17,6 +15,8 @@
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 namespace {

@@ -1,8 +1,8 @@
 #include "hud/wave_item.h"
 
-#include "hud/native_icon.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui_kit/native_icon.h"
 
 namespace ruvi {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "hud/shadow_text.h"
 #include "hud/wave_item.h"
 #include "hud/wave_panel.h"
 #include "localization/ui/auto_localizator.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

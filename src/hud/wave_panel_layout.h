@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/hud_widgets.h"
+#include "ui_kit/hud_widgets.h"
 
 namespace ruvi {
 

@@ -3,10 +3,12 @@
 #include <cassert>
 
 #include "platform/core/scene.h"
+#include "platform/core/tween_manager.h"
 #include "platform/render/camera.h"
 #include "platform/services/random_source.h"
 #include "platform/ui/text.h"
 #include "scene/money_effect.h"
+#include "scene/scene_sound.h"
 
 namespace ruvi {
 
@@ -65,6 +67,24 @@ void EffectSpawner::SpawnPearls(Vec3 pos, int count) {
         tweens.LocalMove(*pearl, target, 0.5f).SetDelay(0.4f);
         GetScene().Destroy(*pearl, 0.91f);
     }
+}
+
+GameObject* EffectSpawner::SpawnBanner(const std::string& text) {
+    if (GameObject* old = banner_.Get()) GetScene().Destroy(*old);
+    GameObject* copy = Copy(bannerPrefab, {0, BANNER_AT, 0});
+    if (copy == nullptr) return nullptr;
+    if (auto* effect = copy->GetComponent<MoneyEffect>()) {
+        if (Text* label = effect->label.Get()) label->SetText(text);
+        if (Text* shadow = effect->shadow.Get()) shadow->SetText(text);
+    }
+    TweenManager& tweens = GetScene().Tweens();
+    copy->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
+    tweens.Scale(*copy, 1.0f, 0.2f).SetEase(Ease::OutBack);
+    tweens.Scale(*copy, 0.0f, 0.2f).SetDelay(BANNER_SECONDS - 0.2f).SetEase(Ease::InCubic);
+    GetScene().Destroy(*copy, BANNER_SECONDS);
+    banner_ = copy;
+    PlaySceneSound(GetScene(), "celebrate", 1, 1);
+    return copy;
 }
 
 GameObject* EffectSpawner::SpawnCritDamage(Vec3 pos) {

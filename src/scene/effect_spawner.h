@@ -20,6 +20,9 @@ public:
     static constexpr float PEARL_SPREAD = 100;
     // World units between a fish and its critical-hit marker, along each axis.
     static constexpr float CRIT_OFFSET = 0.9f;
+    // The banner's height above the middle of the view, and how long it shows.
+    static constexpr float BANNER_AT = 430;
+    static constexpr float BANNER_SECONDS = 1.8f;
 
     static EffectSpawner* instance;
     static void ResetStatics() { instance = nullptr; }
@@ -28,12 +31,16 @@ public:
     Handle<GameObject> pearlsTarget;
     std::string moneyPrefab;
     std::string pearlPrefab;
+    std::string bannerPrefab;
     std::vector<std::string> critDamagePrefabs;
     IRandomSource* random = nullptr;
 
     // `pos` is in root's space (canvas units).
     GameObject* SpawnMoney(Vec3 pos, const std::string& value);
     void SpawnPearls(Vec3 pos, int count);
+    // Good news for a moment across the upper middle of the view, with the "celebrate" sound; a
+    // newer banner replaces the one still showing.
+    GameObject* SpawnBanner(const std::string& text);
     // `pos` is a world position (the fish's); the marker shows at the matching canvas place.
     GameObject* SpawnCritDamage(Vec3 pos);
 
@@ -43,6 +50,7 @@ protected:
 
 private:
     GameObject* Copy(const std::string& templateName, Vec3 localPos);
+    Handle<GameObject> banner_;
     // Canvases sit at the origin, so a canvas object's world position is in canvas units.
     Vec3 CanvasToRoot(Vec3 canvas) const;
     Vec3 WorldToRoot(Vec3 world) const;

@@ -12,14 +12,17 @@ namespace {
 
 constexpr float MONEY_TEXT_SIZE = 64;
 constexpr float MONEY_START_SCALE = 0.5f;
+constexpr Vec2 BANNER_SIZE{940, 150};
+constexpr float BANNER_TEXT_SIZE = 60;
 
-Text& AddLabel(GameObject& parent, const char* name, Vec3 offset, Color color) {
+Text& AddLabel(GameObject& parent, const char* name, Vec3 offset, Color color, Vec2 size = {600, 100},
+               float fontSize = MONEY_TEXT_SIZE) {
     Text* made = nullptr;
     parent.GetScene().CreateObject(name, &parent, [&](GameObject& object) {
-        object.AddComponent<RectTransform>().SetSizeDelta({600, 100});
+        object.AddComponent<RectTransform>().SetSizeDelta(size);
         object.GetTransform().SetLocalPosition(offset);
         Text& text = object.AddComponent<Text>();
-        text.fontSize = MONEY_TEXT_SIZE;
+        text.fontSize = fontSize;
         text.wrap = false;
         text.color = color;
         made = &text;
@@ -49,6 +52,20 @@ void RegisterEffectTemplates(Scene& scene) {
         // The shadow first: siblings later in the list draw over it.
         effect.shadow = &AddLabel(root, "Shadow", {5, -5, 0}, Color::Rgb(0x1E, 0x2D, 0x3D, 200));
         effect.label = &AddLabel(root, "Label", {0, 0, 0}, Color::Rgb(0xFF, 0xD2, 0x3F));
+    });
+    // A short banner of good news: a gold line on a dark ribbon.
+    scene.RegisterTemplate(BANNER_EFFECT_TEMPLATE, [](GameObject& root) {
+        root.AddComponent<RectTransform>().SetSizeDelta(BANNER_SIZE);
+        Image& ribbon = root.AddComponent<Image>();
+        ribbon.color = Color::Rgb(0x06, 0x22, 0x3A, 230);
+        ribbon.cornerRadius = 40;
+        ribbon.raycastTarget = false;
+        auto& effect = root.AddComponent<MoneyEffect>();
+        const Vec2 textBox{BANNER_SIZE.x - 60, BANNER_SIZE.y};
+        effect.shadow =
+            &AddLabel(root, "Shadow", {4, -4, 0}, Color::Rgb(0x1E, 0x2D, 0x3D, 200), textBox, BANNER_TEXT_SIZE);
+        effect.label = &AddLabel(root, "Label", {0, 0, 0}, Color::Rgb(0xFF, 0xD2, 0x3F), textBox, BANNER_TEXT_SIZE);
+        effect.label->minFontSize = effect.shadow->minFontSize = BANNER_TEXT_SIZE / 2;
     });
     RegisterImage(scene, PEARL_EFFECT_TEMPLATE, "icon_pearl", 72, Color::White());
     const std::vector<std::string> crits = CritEffectTemplates();

@@ -9,6 +9,7 @@ class Scene;
 
 inline constexpr const char* MONEY_EFFECT_TEMPLATE = "effect_money";
 inline constexpr const char* PEARL_EFFECT_TEMPLATE = "effect_pearl";
+inline constexpr const char* BANNER_EFFECT_TEMPLATE = "effect_banner";
 
 // The critical-hit markers, one of which is picked at random.
 std::vector<std::string> CritEffectTemplates();

@@ -233,6 +233,7 @@ void BuildEffects(Scene& scene, IRandomSource& random, FishingScene& out) {
         effects.root = layer;
         effects.moneyPrefab = MONEY_EFFECT_TEMPLATE;
         effects.pearlPrefab = PEARL_EFFECT_TEMPLATE;
+        effects.bannerPrefab = BANNER_EFFECT_TEMPLATE;
         effects.critDamagePrefabs = CritEffectTemplates();
         effects.random = &random;
     });

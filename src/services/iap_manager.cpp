@@ -4,7 +4,7 @@
 
 #include "localization/localization.h"
 #include "platform/core/scene.h"
-#include "screens/common/notice_board.h"
+#include "platform/ui/notice_sink.h"
 #include "services/ads_analytics_manager.h"
 #include "state/player_state.h"
 
@@ -66,7 +66,7 @@ void IAP_Manager::Deliver(const StorePurchase& purchase) {
 }
 
 void IAP_Manager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
-    if (NoticeBoard* board = NoticeBoard::Find(GetScene())) board->Post(Localization::GetString(reason), NOTICE_TIME);
+    if (INoticeSink* board = GetScene().FindService<INoticeSink>()) board->Post(Localization::GetString(reason), NOTICE_TIME);
     purchaseObservers.Notify([&](IPurchaseObserver& o) { o.OnPurchaseFailed(productId, reason); });
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/services/file_notification_schedule.h"
-#include "screens/common/notice_board.h"
+#include "platform/ui/notice_sink.h"
 
 namespace ruvi {
 
@@ -13,7 +13,7 @@ void ReminderNotices::Update(float /*dt*/) {
     sinceCheck_ += GetScene().Time().unscaledDeltaTime;
     if (sinceCheck_ < CHECK_INTERVAL) return;
     sinceCheck_ = 0;
-    NoticeBoard* board = NoticeBoard::Find(GetScene());
+    INoticeSink* board = GetScene().FindService<INoticeSink>();
     if (board == nullptr) return;
     for (const ScheduledReminder& due : schedule->DueReminders(clock->UtcNow())) {
         const LocalNotification& n = due.notification;

@@ -35,6 +35,7 @@ private:
 
     LocalAdNetwork* network_ = nullptr;
     GameObject* panel_ = nullptr;
+    Text* title_ = nullptr;
     Text* countdown_ = nullptr;
     Image* progress_ = nullptr;
     Button* closeButton_ = nullptr;

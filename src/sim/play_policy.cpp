@@ -112,7 +112,9 @@ bool PlayPolicy::ShouldTravel(const PlayerState& state, float completeForSeconds
 }
 
 bool PlayPolicy::IsAscentWorthTaking(const PlayerState& state, float secondsSinceTravel) {
-    return secondsSinceTravel >= STALL_SECONDS && state.CanAscend() && state.GetAscentGain() >= ASCENT_GAIN;
+    if (!state.CanAscend()) return false;
+    const double gain = state.GetAscentGain();
+    return gain >= STRONG_ASCENT_GAIN || (secondsSinceTravel >= STALL_SECONDS && gain >= ASCENT_GAIN);
 }
 
 }  // namespace ruvi

@@ -25,6 +25,9 @@ public:
     // banked experience at least multiplies what a fish pays by ASCENT_GAIN.
     static constexpr float STALL_SECONDS = 30 * 60;
     static constexpr double ASCENT_GAIN = 3;
+    // A run still moving on goes home too once that pays this much: a steady player would
+    // otherwise never stall long enough to go home.
+    static constexpr double STRONG_ASCENT_GAIN = 30;
 
     // The upgrade screen offers a line once its boat is owned and while it is below its limit.
     static bool IsOffered(const PlayerState& state, const UpgradeConfig& line);

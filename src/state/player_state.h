@@ -255,6 +255,9 @@ public:
     bool HasAvailableUpgrade() const;
     void PurchaseUpgrade(const UpgradeConfig& upgrade);
     int GetMemberLevel(const TeamMemberConfig& member) const;
+    // The levels bought: what the member's effects count and what the screens show (a default member
+    // is priced one level up before anyone hires him).
+    int GetHiredLevel(const TeamMemberConfig& member) const;
     int GetMemberPrice(const TeamMemberConfig& member) const;
     bool CanPurchaseMember(const TeamMemberConfig& member) const;
     void PurchaseMember(const TeamMemberConfig& member);
@@ -320,9 +323,15 @@ public:
     void Spin();
     // Takes one free spin of the lucky wheel; false when none is left.
     bool UseFreeSpin();
+    // What one spin of the wheel paid, for the screen to say.
+    struct RoulettePayout {
+        double money = 0;
+        int pearls = 0;
+    };
     // Pays the wheel's prize of `kind` times `multiplier` (after the jackpot has grown by a
-    // step); returns the pearls paid.
-    int PayRoulette(RouletteReward kind, int multiplier);
+    // step); a crit or fish-value bonus runs at least at the content's `wheelBonusMinMult`, so no
+    // sector pays a bonus that changes nothing.
+    RoulettePayout PayRoulette(RouletteReward kind, int multiplier);
     // Buys a boost for its pearls in one commit; false (nothing spent) without the pearls.
     bool PurchaseBoost(const BoostConfig& boost);
     void DisconnectFacebook();

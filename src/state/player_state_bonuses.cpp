@@ -46,36 +46,39 @@ bool PlayerState::UseFreeSpin() {
     return true;
 }
 
-int PlayerState::PayRoulette(RouletteReward kind, int multiplier) {
+PlayerState::RoulettePayout PlayerState::PayRoulette(RouletteReward kind, int multiplier) {
     jackpot += JACKPOT_STEP;
     SaveRoulette();
+    const int bonusMultiplier = std::max(multiplier, globalConfig->wheelBonusMinMult);
     switch (kind) {
         case RouletteReward::CRIT:
-            GrantCritBonus(multiplier);
-            return 0;
+            GrantCritBonus(bonusMultiplier);
+            return {};
         case RouletteReward::FISH:
-            GrantValueBonus(multiplier);
-            return 0;
-        case RouletteReward::MONEY:
-            RewardMainResource(GetRewardOfTime(services.settings->GetFloat("roulette_reward_timelength", 500)) *
-                               multiplier);
-            return 0;
+            GrantValueBonus(bonusMultiplier);
+            return {};
+        case RouletteReward::MONEY: {
+            const double money =
+                GetRewardOfTime(services.settings->GetFloat("roulette_reward_timelength", 500)) * multiplier;
+            RewardMainResource(money);
+            return {money, 0};
+        }
         case RouletteReward::SPIN:
             freeSpins += 2;
             SaveRoulette();
-            return 0;
+            return {};
         case RouletteReward::JACKPOT: {
             const int won = jackpot;
             RewardPearlResource(won);
             jackpot = JACKPOT_STEP;
             SaveRoulette();
-            return won;
+            return {0, won};
         }
         case RouletteReward::PEARL:
             RewardPearlResource(3 * multiplier);
-            return 3 * multiplier;
+            return {0, 3 * multiplier};
     }
-    return 0;
+    return {};
 }
 
 bool PlayerState::PurchaseBoost(const BoostConfig& boost) {

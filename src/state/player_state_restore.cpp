@@ -238,9 +238,13 @@ void PlayerState::RestoreState() {
     }
 
     LoadTutorial();
-    SaveState();
     CalculateAll();
-    ComeBack();
+    {
+        // What the time away brought is written with the rest, or nothing is.
+        const CommitScope commit = SaveTogether();
+        SaveState();
+        ComeBack();
+    }
     stateObservers.Notify([](IStateObserver& o) { o.OnStateInit(); });
     StartLevel();
 }

@@ -64,6 +64,11 @@ int PlayerState::GetMemberLevel(const TeamMemberConfig& member) const {
     return (stored != nullptr ? *stored : 0) + (member.isDefault ? 1 : 0);
 }
 
+int PlayerState::GetHiredLevel(const TeamMemberConfig& member) const {
+    const int* stored = membersStates.Find(&member);
+    return stored != nullptr ? *stored : 0;
+}
+
 int PlayerState::GetMemberPrice(const TeamMemberConfig& member) const {
     // Truncated before the multiplication; past the largest int the price stays out of reach
     // instead of wrapping round.

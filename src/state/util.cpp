@@ -104,6 +104,38 @@ std::string Util::ResourceToString(const std::string& prefix, double value) {
     return fmt::format("{}", value);
 }
 
+namespace {
+
+// A whole number in groups of three, e.g. "12,345,678".
+std::string Grouped(double whole, const std::string& separator) {
+    std::string plain = fmt::format("{:.0f}", std::trunc(whole));
+    for (int at = static_cast<int>(plain.size()) - 3; at > 0; at -= 3) plain.insert(static_cast<size_t>(at), separator);
+    return plain;
+}
+
+}  // namespace
+
+std::string Util::CounterToString(double value) {
+    if (!std::isfinite(value) || value >= 1e18 || value <= -1e15) return MainResourceToString(value);
+    const std::string separator = Localization::GetString("thousandsSeparator");
+    const std::string sign = value < 0 ? "-$" : "$";
+    const double size = std::fabs(value);
+    if (size < 1e5) {
+        const double cents = std::trunc(size * 100);
+        return sign + Grouped(cents / 100, separator) + fmt::format(".{:02.0f}", std::fmod(cents, 100.0));
+    }
+    if (size < 1e9) return sign + Grouped(size, separator);
+    // Nine digits at most, then the magnitude of the thousands left over.
+    for (const Magnitude& magnitude : MAGNITUDES) {
+        const double thousands = magnitude.divisor * 1e3;
+        if (size < thousands * 1e9) {
+            return sign + Grouped(size / thousands, separator) + SUFFIX_SEPARATOR +
+                   Localization::GetString(magnitude.suffixKey);
+        }
+    }
+    return MainResourceToString(value);
+}
+
 std::string Util::GetValueString(const std::string& prefix, int value, const std::string& postfix1,
                                  const std::string& postfix2) {
     ValueCacheState& cache = Cache();

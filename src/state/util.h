@@ -38,6 +38,10 @@ public:
     // The cached text for these parts, built and remembered on first use.
     static std::string GetValueString(const std::string& prefix, int value, const std::string& postfix1,
                                       const std::string& postfix2);
+    // The HUD's money counter, where every catch must move a digit: at least six digits, in
+    // groups of three ("$12,345.60", "$1,234,567", "$12,345,678 K"), the group separator and the
+    // suffix translated. Not-a-number and infinities as MainResourceToString.
+    static std::string CounterToString(double value);
     // "mm:ss" below an hour, "hh:mm:ss" from an hour on (hours not limited to two digits). Time is
     // truncated to whole seconds; a negative or not-a-number time shows as "00:00".
     static std::string TimeToString(float time);

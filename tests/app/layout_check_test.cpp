@@ -128,7 +128,7 @@ TEST(Gallery, WritesEveryScreenInBothLanguagesAndRefusesAFolderInsideASave) {
     WriteShowcaseSave(folder / "save");
     const test::RunResult inside = test::RunRuvi({"gallery", (folder / "save" / "pictures").string()});
     EXPECT_EQ(inside.code, 1);
-    EXPECT_NE(inside.err.find("holds a game's save"), std::string::npos) << inside.err;
+    EXPECT_NE(inside.err.find("is inside the data folder"), std::string::npos) << inside.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "save" / "pictures"));
 }
 

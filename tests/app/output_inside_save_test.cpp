@@ -37,6 +37,9 @@ TEST(OutputInsideSave, EveryCommandThatWritesAFileRefusesOneInsideTheDataFolder)
     fs::create_symlink(data / "purchases.json", outside / "owed.jsonl");
     fs::create_hard_link(data / "prefs.json", outside / "prefs-copy.jsonl");
     outside.Write("shots.txt", "wait 1\nscreenshot " + d + "/prefs.png\n");
+    // Another game's save, which this run does not play on.
+    const std::string other = (outside / "OTHER").string();
+    ASSERT_EQ(RunRuvi({"--headless", "--seconds", "1", "--data-dir", other}).code, 0);
     const std::vector<std::vector<std::string>> commands = {
         {"--headless", "--seconds", "1", "--record", d + "/prefs.json", "--data-dir", d},
         {"--headless", "--seconds", "1", "--record", d + "/pearlResource.json", "--data-dir", d},
@@ -49,19 +52,25 @@ TEST(OutputInsideSave, EveryCommandThatWritesAFileRefusesOneInsideTheDataFolder)
         {"save", "export", d + "/backup-old/save.json", "--data-dir", d},
         {"sim", "--hours", "1", "--report", d, "--data-dir", d},
         {"sim", "--hours", "1", "--report", d + "/plots", "--data-dir", d},
+        {"gallery", d + "/pictures", "--data-dir", d},
+        {"--headless", "--seconds", "1", "--record", other + "/game.jsonl", "--data-dir", d},
+        {"gallery", other, "--data-dir", d},
     };
     const auto before = Snapshot(data);
+    const auto otherBefore = Snapshot(other);
     for (const auto& args : commands) {
         std::string line;
         for (const std::string& arg : args) line += arg + " ";
         SCOPED_TRACE(line);
         const RunResult run = RunRuvi(args);
         EXPECT_NE(run.code, 0);
-        EXPECT_NE(run.err.find(": is inside the data folder " + d + ", where it could overwrite the player's save"),
+        const std::string folder = line.find(other) != std::string::npos ? other : d;
+        EXPECT_NE(run.err.find(": is inside the data folder " + folder + ", where it could overwrite the player's save"),
                   std::string::npos)
             << run.err;
         EXPECT_EQ(run.out.find("game seconds:"), std::string::npos) << "nothing ran";
         EXPECT_EQ(Snapshot(data), before);
+        EXPECT_EQ(Snapshot(other), otherBefore);
     }
     EXPECT_FALSE(fs::exists(data / "purchases.json"));
 }

@@ -22,9 +22,9 @@
 #include "platform/services/service_keys.h"
 #include "platform/stores/window_placement_file.h"
 #include "platform/ui/button.h"
+#include "screens/services/store_sheet.h"
 #include "screens/session_fixture.h"
 #include "services/iap_manager.h"
-#include "services/store_sheet.h"
 #include "state/player_state.h"
 
 namespace ruvi::test {

@@ -9,8 +9,8 @@
 
 #include "localization/localization.h"
 #include "platform/log_capture.h"
-#include "screens/common/notice_board.h"
 #include "screens/session_fixture.h"
+#include "ui_kit/notice_board.h"
 
 namespace ruvi::test {
 namespace {

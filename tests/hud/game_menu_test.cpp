@@ -70,7 +70,7 @@ TEST_F(GameMenuTest, StartRestoresTheSavedStateAndDrawsTheCounters) {
     Build();
     Step();
     EXPECT_EQ(TextOf(Menu().mainResourceLabel), "$12.50");
-    EXPECT_EQ(TextOf(Menu().pearlResourceLabel), "7.00");
+    EXPECT_EQ(TextOf(Menu().pearlResourceLabel), "7") << "pearls are whole";
     EXPECT_EQ(TextOf(Menu().damageValue), Util::AnyResourceToString(state->GetDamage()));
     EXPECT_FALSE(Shown(Menu().mapGlow));
     EXPECT_FALSE(Shown(Menu().mapIndicator));
@@ -82,8 +82,23 @@ TEST_F(GameMenuTest, MoneyChangesRememberTheAmountAndLightTheUpgradeMark) {
     EXPECT_FALSE(Shown(Menu().upgradeIndicator));
     state->RewardMainResource(1e6);
     EXPECT_DOUBLE_EQ(Menu().lastReward, 1e6);
-    EXPECT_EQ(TextOf(Menu().mainResourceLabel), Util::MainResourceToString(state->mainResource));
+    EXPECT_EQ(TextOf(Menu().mainResourceLabel), Util::CounterToString(state->mainResource));
     EXPECT_TRUE(Shown(Menu().upgradeIndicator));
+}
+
+TEST_F(GameMenuTest, TheIncomeOfTheLastTenSecondsShowsUnderTheMoneyAndTextsFollowTheLanguage) {
+    Build();
+    Step();
+    state->RewardMainResource(50);
+    Step(12, 0.1f);
+    EXPECT_EQ(TextOf(Menu().incomeLabel), Localization::GetStringWithString("perSecond", "$5.00"));
+    Step(100, 0.1f);
+    EXPECT_EQ(TextOf(Menu().incomeLabel), Localization::GetStringWithString("perSecond", "$0.00"))
+        << "money earned ten seconds ago no longer counts";
+    const std::string english = TextOf(Menu().damageTitle);
+    ASSERT_TRUE(Localization::SetLang(Localization::CurrentLangId() == "ru-RU" ? "en-US" : "ru-RU"));
+    EXPECT_NE(TextOf(Menu().damageTitle), english) << "the title follows a switch at once";
+    EXPECT_EQ(TextOf(Menu().damageTitle), Localization::GetString("bubbleDamage"));
 }
 
 TEST_F(GameMenuTest, ADamageChangePulsesTheValueToTwiceItsSizeAndBack) {

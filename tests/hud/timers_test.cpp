@@ -90,6 +90,19 @@ TEST_F(TimersTest, AChestCountdownIsTheSameAfterARestart) {
     EXPECT_LE(saved[0], chest->time + GoldSystem::SAVE_INTERVAL + 0.2f) << "not the whole opening time again";
 }
 
+TEST_F(TimersTest, AChestCountdownUpToAQuitIsKept) {
+    StartTimers();
+    Step();
+    const PlayerChestPtr chest = HoldChest(100);
+    Step(32, 0.1f);  // past a save of the gold state, then two seconds more
+    const float left = chest->time;
+    scene->Destroy(*timers);
+    Step();
+    const std::vector<float> saved = SavedChestTimes();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_NEAR(saved[0], left, 1e-3) << "the last seconds before the quit count too";
+}
+
 struct DailyCase {
     const char* name;
     int claimed;

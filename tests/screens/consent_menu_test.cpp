@@ -1,4 +1,4 @@
-#include "services/consent_menu.h"
+#include "screens/services/consent_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include "platform/services/local_ad_settings.h"
 #include "platform/services/local_event_analytics.h"
 #include "platform/stores/preference_store.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
 #include "screens/session_fixture.h"
 #include "services/ads_analytics_manager.h"
 #include "services/applovin_ad.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi::test {
 namespace {

@@ -5,9 +5,9 @@
 #include "hud/tutorial_system.h"
 #include "platform/json_lines_reader.h"
 #include "platform/services/local_event_analytics.h"
-#include "screens/common/popup_frame.h"
 #include "screens/progress/member_upgrade_menu.h"
 #include "screens/session_fixture.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi::test {
 namespace {

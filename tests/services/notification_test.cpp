@@ -12,8 +12,8 @@
 #include "platform/stores/store_folder.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/canvas.h"
-#include "screens/common/notice_board.h"
 #include "services/reminder_notices.h"
+#include "ui_kit/notice_board.h"
 
 namespace ruvi {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "localization/localization.h"
 #include "platform/core/scene.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/manual_clock.h"
@@ -19,11 +20,16 @@ namespace {
 class VideoOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Localization::Load(R"({"texts": [{"name": "en-US", "phrases": [{"id": "videoTitle", "text": "Video"}]},
+                                         {"name": "ru-RU", "phrases": [{"id": "videoTitle", "text": "Видео"}]}]})",
+                           "video.json");
+        Localization::SetLang("en-US");
         ui.Attach(scene);
         scene.CreateObject("AdNetwork", nullptr,
                            [&](GameObject& object) { object.AddComponent<LocalAdNetworkDriver>().network = &network; });
         overlay = &VideoOverlay::Create(scene, network);
     }
+    void TearDown() override { Localization::Reset(); }
     void StartVideo() {
         network.ForceReady();
         ASSERT_TRUE(network.ShowRewarded("unit"));
@@ -51,6 +57,14 @@ TEST_F(VideoOverlayTest, CoversTheScreenWithACountdownWhileTheVideoPlays) {
     EXPECT_FALSE(overlay->IsShown()) << "the panel stays after the video ended";
     ASSERT_NE(scene.Find("VideoOverlay/Panel/Title"), nullptr);
     EXPECT_EQ(scene.Find("VideoOverlay/Panel/Title")->GetComponent<Text>()->GetText(), "Video");
+}
+
+TEST_F(VideoOverlayTest, TheTitleIsInTheLanguageOfTheMoment) {
+    ASSERT_TRUE(Localization::SetLang("ru-RU"));
+    StartVideo();
+    scene.Step(0.5f);
+    ASSERT_TRUE(overlay->IsShown());
+    EXPECT_EQ(scene.Find("VideoOverlay/Panel/Title")->GetComponent<Text>()->GetText(), "Видео");
 }
 
 TEST_F(VideoOverlayTest, CloseControlEndsTheVideoWithoutReward) {

@@ -7,10 +7,10 @@
 #include "app/autoplay_bot.h"
 #include "app/game_session.h"
 #include "platform/headless/headless_backend.h"
-#include "screens/common/popup_stack.h"
 #include "shipped_content.h"
 #include "sim/simulator.h"
 #include "state/fish_body.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 namespace {

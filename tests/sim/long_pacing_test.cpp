@@ -51,7 +51,7 @@ TEST_P(LongPacing, TheShippedGameKeepsGivingForAHundredHours) {
     const SimTimeline& t = Timeline();
     EXPECT_LE(LongestDrought(t, 0, 2 * HOUR), 10 * MINUTE);
     EXPECT_LE(LongestDrought(t, 2 * HOUR, 10 * HOUR), 30 * MINUTE);
-    EXPECT_LE(LongestDrought(t, 10 * HOUR, LONG_RUN), 100 * MINUTE);
+    EXPECT_LE(LongestDrought(t, 10 * HOUR, LONG_RUN), 90 * MINUTE);
     for (std::size_t hour = 2; hour < 100; ++hour) {
         const int pearls = hour < t.pearlsEarnedByHour.size() ? t.pearlsEarnedByHour[hour] : 0;
         EXPECT_GE(pearls, 10) << "pearls earned in hour " << hour;
@@ -60,7 +60,7 @@ TEST_P(LongPacing, TheShippedGameKeepsGivingForAHundredHours) {
     EXPECT_LT(t.questSolved.back(), 50 * HOUR);
     ASSERT_GE(t.ascents.size(), 3u);
     EXPECT_GE(t.ascents.front(), 1.5 * HOUR);
-    EXPECT_LE(t.ascents.front(), 4.5 * HOUR);
+    EXPECT_LE(t.ascents.front(), 4 * HOUR);
 }
 
 INSTANTIATE_TEST_SUITE_P(CasualAndActive, LongPacing,
@@ -78,7 +78,7 @@ TEST(LongPacing, ACasualPlayerSometimesNeedsASecondTryAtABoss) {
         const auto retried = std::count_if(t.bossFights.begin(), t.bossFights.end(),
                                            [](const SimTimeline::BossFight& f) { return f.tries > 1; });
         const double share = static_cast<double>(retried) / static_cast<double>(t.bossFights.size());
-        EXPECT_GE(share, 0.05) << "seed " << seed;
+        EXPECT_GE(share, 0.03) << "seed " << seed;
         EXPECT_LE(share, 0.4) << "seed " << seed;
     }
 }

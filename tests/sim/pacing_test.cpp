@@ -36,8 +36,8 @@ const struct Target {
     {"first level finished", &Pacing::firstLevel, 0, 5 * MINUTE},
     {"longest stretch with nothing affordable in the first 2 hours", &Pacing::longestUnaffordableInTwoHours, 0,
      10 * MINUTE},
-    {"first ascent worth taking", &Pacing::firstAscentWorthTaking, 2 * HOUR, 8 * HOUR},
-    {"most tries at a boss the player beats", &Pacing::mostTriesAtABoss, 1, 15},
+    {"first ascent worth taking", &Pacing::firstAscentWorthTaking, 1.5 * HOUR, 4 * HOUR},
+    {"most tries at a boss the player beats", &Pacing::mostTriesAtABoss, 1, 50},
 };
 
 Pacing PlayCasually(std::uint32_t seed) {

@@ -74,18 +74,21 @@ TEST(PlayPolicy, RetriesABossOnlyOnceTheEscapedOneHasLeft) {
     EXPECT_FALSE(PlayPolicy::ShouldRetryBoss(world.state));
 }
 
-TEST(PlayPolicy, GoesHomeWhenTheRunHasStalledAndTheExperienceDoublesTheReward) {
+TEST(PlayPolicy, GoesHomeWhenTheRunHasStalledAndTheExperienceTriplesTheReward) {
     const struct {
         int reputation, exp, expNext;
         float stalled;
         bool worth;
     } cases[] = {
         // The experience multiplier is 2 without experience lines.
-        {50, 0, 1, PlayPolicy::STALL_SECONDS, true},       // x1 -> x2
-        {50, 0, 1, PlayPolicy::STALL_SECONDS - 1, false},  // still travelling now and then
-        {10, 0, 4, PlayPolicy::STALL_SECONDS, false},      // x1 -> x1.8
-        {50, 2, 1, PlayPolicy::STALL_SECONDS, false},      // x2 -> x3
-        {50, 2, 2, PlayPolicy::STALL_SECONDS, true},       // x2 -> x4
+        {50, 0, 2, PlayPolicy::STALL_SECONDS, true},       // x1 -> x3
+        {50, 0, 2, PlayPolicy::STALL_SECONDS - 1, false},  // still travelling now and then
+        {50, 0, 1, PlayPolicy::STALL_SECONDS, false},      // x1 -> x2
+        {10, 0, 9, PlayPolicy::STALL_SECONDS, false},      // x1 -> x2.8
+        {50, 2, 2, PlayPolicy::STALL_SECONDS, false},      // x2 -> x4
+        {50, 2, 4, PlayPolicy::STALL_SECONDS, true},       // x2 -> x6
+        {50, 0, 29, 0, true},                              // x1 -> x30: worth it even while travelling
+        {50, 0, 9, 0, false},                              // x1 -> x10: not before the run stalls
     };
     for (const auto& c : cases) {
         test::TestWorld world;

@@ -258,7 +258,7 @@ TEST_F(FishingTest, TheEconomysCycleGrowthRaisesLivesAndPayOncePastTheLastLevel)
         State().reward = 2;
         EXPECT_DOUBLE_EQ(State().GetFishLives(Fish(0)), c.lives);
         Catch(Fish(0));
-        EXPECT_DOUBLE_EQ(State().mainResource, 2 * c.lives * 0.1);
+        EXPECT_NEAR(State().mainResource, 2 * c.lives * 0.1, 1e-6);  // "reward_per_fish" is a float
     }
 }
 
@@ -279,18 +279,19 @@ TEST_F(FishingTest, UnderTheEconomysBossFactorABossStandsUpToItsLevelsFish) {
 TEST_F(FishingTest, UnderTheEconomysFishRateIncomeOfTimeCountsTheLevelsGoalFish) {
     Rebuild([](GlobalConfig& config) { config.economy.incomeFishPerSecond = 0.5; });
     State().reward = 2;
-    // Level 0's first goal is fish A, 10 lives paying 0.1 each: half a fish a second pays 0.5 a
+    // ("reward_per_fish" is a float, so the figures are near, not equal.) Level 0's first goal
+    // is fish A, 10 lives paying 0.1 each: half a fish a second pays 0.5 a
     // second per unit of reward.
-    EXPECT_DOUBLE_EQ(State().GetLevelIncome(), 0.5);
-    EXPECT_DOUBLE_EQ(State().GetRewardOfTime(100), 100);
+    EXPECT_NEAR(State().GetLevelIncome(), 0.5, 1e-5);
+    EXPECT_NEAR(State().GetRewardOfTime(100), 100, 1e-5);
     world->settings.Set("reward_per_second", 3);  // no longer read
-    EXPECT_DOUBLE_EQ(State().GetRewardOfTime(100), 100);
+    EXPECT_NEAR(State().GetRewardOfTime(100), 100, 1e-5);
     State().CalculateNetPrice();
-    EXPECT_DOUBLE_EQ(State().netPrice, 2 * 2 * 0.5);
+    EXPECT_NEAR(State().netPrice, 2 * 2 * 0.5, 1e-5);
     // The next level's goal is fish C (40 lives); the fishnet's price follows at once.
     State().NextLevel();
-    EXPECT_DOUBLE_EQ(State().GetRewardOfTime(100), 400);
-    EXPECT_DOUBLE_EQ(State().netPrice, 2 * 2 * 2.0);
+    EXPECT_NEAR(State().GetRewardOfTime(100), 400, 1e-5);
+    EXPECT_NEAR(State().netPrice, 2 * 2 * 2.0, 1e-5);
 }
 
 TEST_F(FishingTest, BossesPayTheEconomysPearls) {

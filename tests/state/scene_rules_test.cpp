@@ -78,7 +78,7 @@ TEST_F(SceneRulesTest, TheWheelGrowsItsJackpotEverySpinAndPaysEachPrize) {
         Rebuild({});
         State().jackpot = PlayerState::JACKPOT_STEP;
         const int pearls = State().pearlResource;
-        EXPECT_EQ(State().PayRoulette(c.kind, 3), c.pearls) << static_cast<int>(c.kind);
+        EXPECT_EQ(State().PayRoulette(c.kind, 3).pearls, c.pearls) << static_cast<int>(c.kind);
         EXPECT_EQ(State().pearlResource, pearls + c.pearls) << static_cast<int>(c.kind);
         EXPECT_EQ(State().freeSpins, c.freeSpins) << static_cast<int>(c.kind);
         EXPECT_EQ(State().jackpot, c.jackpotAfter) << static_cast<int>(c.kind);

@@ -82,6 +82,28 @@ TEST_F(UtilTest, SuffixFollowsTheCurrentLanguageOnEveryCall) {
     EXPECT_EQ(Util::AnyResourceToString(2.5e9), "2.50 B");  // missing key: the key itself
 }
 
+TEST_F(UtilTest, TheMoneyCounterShowsSixDigitsAtLeast) {
+    Localization::Load(R"({"texts": [
+      {"name": "en-US", "phrases": [{"id": "K", "text": "K"}, {"id": "thousandsSeparator", "text": ","}]},
+      {"name": "ru-RU", "phrases": [{"id": "K", "text": "тыс."}, {"id": "thousandsSeparator", "text": " "}]}]})",
+                       "counter.json");
+    ASSERT_TRUE(Localization::SetLang("en-US"));
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    for (const Case c : {Case{0, "$0.00"}, Case{12.5, "$12.50"}, Case{1234.56, "$1,234.56"},
+                         Case{1235.16, "$1,235.16"},  // a $0.60 catch moves it
+                         Case{99999.999, "$99,999.99"}, Case{123456.7, "$123,456"}, Case{999999999, "$999,999,999"},
+                         Case{1234567890, "$1,234,567 K"}, Case{1234567890123, "$1,234,567 M"}, Case{-12.5, "-$12.50"},
+                         Case{2e18, "2e+18"}}) {
+        EXPECT_EQ(Util::CounterToString(c.value), c.shown) << c.value;
+    }
+    ASSERT_TRUE(Localization::SetLang("ru-RU"));
+    EXPECT_EQ(Util::CounterToString(1234567), "$1 234 567");
+    EXPECT_EQ(Util::CounterToString(2e9), "$2 000 000 тыс.");
+}
+
 // The same thousandths with another prefix, separator or suffix are different texts.
 TEST_F(UtilTest, CacheKeepsEntriesThatShareTheNumberApart) {
     Localization::Load(SUFFIXES, "suffixes.json");

@@ -4,8 +4,8 @@
 #include "hud/game_menu.h"
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/common/popup_stack.h"
 #include "screens/settings/ankor_menu.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 

@@ -6,7 +6,6 @@
 #include "app/game_session.h"
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/common/popup_frame.h"
 #include "screens/events/money_box_menu.h"
 #include "screens/events/player_event_item.h"
 #include "screens/events/player_event_list.h"
@@ -15,6 +14,7 @@
 #include "screens/progress/pearl_chest_menu.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

@@ -6,12 +6,12 @@
 #include "app/game_session.h"
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/common/popup_frame.h"
 #include "screens/progress/home_menu.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/map_menu.h"
 #include "screens/progress/member_upgrade_menu.h"
 #include "screens/progress/upgrade_menu.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

@@ -7,9 +7,9 @@
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_geometry.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "services/consent_menu.h"
+#include "screens/services/consent_menu.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

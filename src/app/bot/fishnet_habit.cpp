@@ -3,8 +3,8 @@
 #include "app/bot/reward_taps.h"
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/common/popup_frame.h"
 #include "screens/events/fishnet_menu.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

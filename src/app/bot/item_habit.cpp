@@ -6,18 +6,19 @@
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/common/popup_frame.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
 #include "sim/play_policy.h"
+#include "state/unlocks.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 
 const ItemConfig* ItemHabit::Wanted(const BotTurn& turn) {
     const PlayerState& state = turn.session.State();
     // The item tab shows from the sixth claimed quest on.
-    if (state.questsClaimed <= 5) return nullptr;
+    if (!unlocks::IsOpen(state, unlocks::ITEMS)) return nullptr;
     if (const ItemConfig* item = PlayPolicy::ItemToLevelUp(state)) return item;
     return PlayPolicy::ItemToEquip(state).first;
 }

@@ -4,9 +4,9 @@
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/events/money_box_menu.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

@@ -8,11 +8,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/popup_frame.h"
 #include "screens/events/quest_menu.h"
 #include "screens/settings/rate_menu.h"
 #include "sim/play_policy.h"
 #include "state/records/game_enums.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

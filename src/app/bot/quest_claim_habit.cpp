@@ -4,12 +4,12 @@
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/popup_stack.h"
 #include "screens/events/quest_menu.h"
 #include "screens/events/reward_menu.h"
 #include "sim/play_policy.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 

@@ -3,10 +3,10 @@
 #include "app/bot/bot_habit.h"
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/popup_stack.h"
 #include "screens/events/player_event_item.h"
 #include "screens/events/player_event_list.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi::reward_taps {
 

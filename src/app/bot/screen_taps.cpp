@@ -13,10 +13,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_geometry.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/popup_stack.h"
-#include "screens/common/tab_strip.h"
 #include "screens/progress/upgrade_menu.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/popup_stack.h"
+#include "ui_kit/tab_strip.h"
 
 namespace ruvi::bot {
 

@@ -9,6 +9,7 @@
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
 #include "sim/play_policy.h"
+#include "state/unlocks.h"
 
 namespace ruvi {
 
@@ -17,7 +18,7 @@ bool TeamHabit::Act(BotTurn& turn) {
     if (!turn.pointer.Done()) return false;
     const PlayerState& state = turn.session.State();
     // The team tab shows from the fourth claimed quest on.
-    const TeamMemberConfig* member = state.questsClaimed > 3 ? PlayPolicy::CheapestMember(state) : nullptr;
+    const TeamMemberConfig* member = unlocks::IsOpen(state, unlocks::TEAM) ? PlayPolicy::CheapestMember(state) : nullptr;
     if (member == nullptr) return false;
     if (bot::TopPopup(turn.session) == nullptr) return bot::OpenUpgrades(turn, since_, INTERVAL);
     UpgradeMenu* menu = bot::TopUpgradeMenu(turn.session);

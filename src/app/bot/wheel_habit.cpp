@@ -8,11 +8,11 @@
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/progress/roulette_menu.h"
 #include "screens/settings/ankor_menu.h"
 #include "sim/play_policy.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

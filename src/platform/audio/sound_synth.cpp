@@ -120,6 +120,8 @@ std::map<std::string, PcmBuffer> SoundSynth::GameSounds() {
     MixInto(chest, Sweep(200, 900, 0.35f, W::Triangle, 0.6f), 0.05f);
     put("chest_open", chest);
     put("chest_object", sequence({{Midi(84), 0.15f}, {Midi(91), 0.3f}}, 0.1f, W::Sine, 0.8f));
+    put("celebrate", sequence({{Midi(76), 0.1f}, {Midi(79), 0.1f}, {Midi(84), 0.1f}, {Midi(88), 0.4f}}, 0.08f,
+                              W::Triangle, 0.7f));
     put("roulette_start", Sweep(300, 1200, 0.45f, W::Triangle, 0.6f));
     put("roulette_finish", sequence({{Midi(79), 0.12f}, {Midi(83), 0.12f}, {Midi(86), 0.45f}}, 0.1f, W::Triangle, 0.7f));
     return out;

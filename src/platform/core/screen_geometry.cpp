@@ -4,6 +4,14 @@
 
 namespace ruvi {
 
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    const float x0 = std::max(x, o.x);
+    const float y0 = std::max(y, o.y);
+    const float x1 = std::min(x + width, o.x + o.width);
+    const float y1 = std::min(y + height, o.y + o.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 void ScreenGeometry::SetWindowSize(int width, int height) {
     windowWidth_ = std::max(width, 1);
     windowHeight_ = std::max(height, 1);

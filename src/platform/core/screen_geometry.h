@@ -12,6 +12,8 @@ struct PixelRect {
     float height = 0;
 
     bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    // The part both cover; empty (no width or height) when they do not meet.
+    PixelRect Intersect(const PixelRect& o) const;
 };
 
 // How the portrait game view sits in the window: the canvas of 1080 x 1920 reference units is

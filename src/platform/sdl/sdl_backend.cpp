@@ -4,13 +4,16 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <string_view>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/core/scene.h"
 #include "platform/sdl/font_locator.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/window_fit.h"
 #include "platform/stores/window_placement_file.h"
 
 namespace ruvi {
@@ -68,19 +71,24 @@ Vec2 WheelNotches(const SDL_MouseWheelEvent& wheel) {
     return {wheel.preciseX, wheel.preciseY};
 }
 
-// True when the rectangle's top left part lies on one of the displays, so a window placed there
-// can be seen and grabbed (a display may have gone since the last run).
-bool OnSomeDisplay(int x, int y) {
-    constexpr int GRAB_MARGIN = 48;
+// The usable area (without panels) of the display the point lies on; the first display's when the
+// point is on none (a display may have gone since the last run).
+std::optional<WindowRect> UsableAreaAt(int x, int y) {
+    // Drawing offscreen there is no screen to fit: its made-up display says nothing of one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "offscreen") return std::nullopt;
+    int chosen = 0;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds;
         if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
-        if (x >= bounds.x && y >= bounds.y && x + GRAB_MARGIN <= bounds.x + bounds.w &&
-            y + GRAB_MARGIN <= bounds.y + bounds.h) {
-            return true;
+        if (x >= bounds.x && y >= bounds.y && x < bounds.x + bounds.w && y < bounds.y + bounds.h) {
+            chosen = i;
+            break;
         }
     }
-    return false;
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(chosen, &area) != 0 && SDL_GetDisplayBounds(chosen, &area) != 0) return std::nullopt;
+    return WindowRect{area.x, area.y, area.w, area.h};
 }
 
 }  // namespace
@@ -107,6 +115,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("the window could not open: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
+    SetIcon();
     PlaceWindow();
     if (software) {
         spdlog::debug("no graphics device: drawing with SDL's software renderer");
@@ -248,18 +257,39 @@ void SdlBackend::HandleWindowEvent(Scene& scene, const SDL_WindowEvent& event) {
     }
 }
 
+void SdlBackend::SetIcon() {
+    // The one picture the desktop's icons are made from too.
+    const SurfacePtr icon = PictureDecoder(options_.artDirectory, nullptr).Decode({options_.icon, ICON_SIZE});
+    if (icon) {
+        SDL_SetWindowIcon(window_, icon.get());
+    } else {
+        spdlog::warn("the window has no icon: {}", SDL_GetError());
+    }
+}
+
 void SdlBackend::PlaceWindow() {
+    const std::optional<WindowPlacement> kept =
+        options_.placementFile.empty() ? std::nullopt : ReadWindowPlacement(options_.placementFile);
+    WindowRect place{0, 0, 0, 0};
+    if (kept) {
+        const WindowRect saved{kept->x, kept->y, kept->width, kept->height};
+        const std::optional<WindowRect> area = UsableAreaAt(kept->x, kept->y);
+        place = area ? FitKeptWindow(*area, saved, options_.minWidth, options_.minHeight)
+                     : WindowRect{saved.x, saved.y, std::max(saved.w, options_.minWidth),
+                                  std::max(saved.h, options_.minHeight)};
+    } else if (const std::optional<WindowRect> area = UsableAreaAt(0, 0)) {
+        place = FitNewWindow(*area, options_.width, options_.height, options_.minWidth, options_.minHeight);
+    }
+    if (place.w > 0 && place.h > 0) {
+        SDL_SetWindowSize(window_, place.w, place.h);
+        SDL_SetWindowPosition(window_, place.x, place.y);
+    }
     RememberWindowedPlace();
-    if (options_.placementFile.empty()) return;
-    const std::optional<WindowPlacement> kept = ReadWindowPlacement(options_.placementFile);
-    if (!kept) return;
-    SDL_SetWindowSize(window_, std::max(kept->width, options_.minWidth), std::max(kept->height, options_.minHeight));
-    if (OnSomeDisplay(kept->x, kept->y)) SDL_SetWindowPosition(window_, kept->x, kept->y);
-    RememberWindowedPlace();
-    if (kept->fullscreen) SetFullscreen(true);
+    if (kept && kept->fullscreen) SetFullscreen(true);
 }
 
 void SdlBackend::RememberWindowedPlace() {
+    if (emulatedFullscreen_) return;
     const Uint32 flags = SDL_GetWindowFlags(window_);
     if ((flags &
          (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) {
@@ -270,14 +300,50 @@ void SdlBackend::RememberWindowedPlace() {
 }
 
 bool SdlBackend::IsFullscreen() const {
-    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return emulatedFullscreen_ ||
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+bool SdlBackend::HasWindowManager() const {
+    // A window manager frames the window; with none, nobody does (nor resizes it for SDL).
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    return SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && (top | left | bottom | right) != 0;
 }
 
 void SdlBackend::SetFullscreen(bool on) {
     if (on == IsFullscreen()) return;
-    if (on) RememberWindowedPlace();
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (on) {
+        RememberWindowedPlace();
+        if (!HasWindowManager()) {
+            // Without a window manager SDL's fullscreen draws at the display's size inside the old
+            // window: a borderless window over the whole display is what the player asked for.
+            const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+            SDL_Rect bounds;
+            if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+                spdlog::warn("fullscreen could not be entered: {}", SDL_GetError());
+                return;
+            }
+            emulatedFullscreen_ = true;
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+            return;
+        }
+    }
+    if (!on && emulatedFullscreen_) {
+        emulatedFullscreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+    } else if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         spdlog::warn("fullscreen could not be {}: {}", on ? "entered" : "left", SDL_GetError());
+        return;
+    }
+    // Back at the size and place it had before.
+    if (!on && windowedW_ > 0 && windowedH_ > 0) {
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
     }
 }
 

@@ -25,6 +25,9 @@ struct SdlBackendOptions {
     std::string artDirectory;  // the folder of the *.svg art
     std::string packageId;
     std::string title = "Ruvi Re Zure";
+    // The art picture of the window's icon (the desktop package's icons are made from it).
+    std::string icon = "app_icon";
+    // Wanted at the first start; smaller where the display has not the room.
     int width = 540;
     int height = 960;
     std::uint32_t seed = 0;  // 0: from the clock
@@ -65,9 +68,14 @@ private:
     bool QuitRequested() const override { return quitRequested_; }
     void SetIdle(bool idle) override { idle_ = idle; }
     void PlaceWindow();
+    void SetIcon();
+    bool HasWindowManager() const;
+    static constexpr int ICON_SIZE = 128;
     void HandleWindowEvent(Scene& scene, const SDL_WindowEvent& event);
     void RememberWindowedPlace();
 
+    // Fullscreen as a borderless window over the display, where no window manager does it.
+    bool emulatedFullscreen_ = false;
     SdlBackendOptions options_;
     // Fontconfig reads its whole configuration to answer, and the first frame's pictures take a
     // while to read: both are started before SDL, to be ready when it is.

@@ -22,14 +22,6 @@ namespace {
 // A drag this long (window pixels) turns a press into a scroll and cancels its click.
 constexpr float DRAG_THRESHOLD = 12;
 
-PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width);
-    const float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 }  // namespace
 
 void UiSystem::Attach(Scene& scene) {
@@ -108,7 +100,7 @@ void UiSystem::Walk(GameObject& object, float alpha, bool blocks, std::optional<
     const bool clips = scroll && scroll->IsActiveAndEnabled() && rect;
     if (clips) {
         const PixelRect bounds = ScreenRectOf(*rect);
-        clip = clip ? Intersect(*clip, bounds) : bounds;
+        clip = clip ? clip->Intersect(bounds) : bounds;
         if (list) list->Add(PushClip{*clip});
     }
     for (GameObject* child : object.Children()) Walk(*child, alpha, blocks, clip, list, hits);

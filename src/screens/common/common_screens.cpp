@@ -3,9 +3,9 @@
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/notice_board.h"
 #include "screens/common/popup_stack_host.h"
 #include "screens/common/screen_context.h"
+#include "ui_kit/notice_board.h"
 
 namespace ruvi {
 

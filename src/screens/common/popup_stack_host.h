@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "screens/common/popup_stack.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 

@@ -14,12 +14,12 @@
 #include "platform/services/clock.h"
 #include "platform/services/utc_time.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/notice_board.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/popup_stack.h"
 #include "screens/common/screen_context.h"
 #include "services/scene_pause.h"
 #include "services/sound_switch.h"
+#include "ui_kit/notice_board.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 
@@ -106,7 +106,9 @@ fs::path DesktopControls::TakeScreenshot() {
         return {};
     }
     spdlog::info("screenshot saved: {}", file.string());
-    Notice(Localization::GetStringWithString("screenshotSaved", fs::absolute(file, error).string()));
+    // The folder's name and the file's: the whole path is in the log, and would run out of the pill.
+    Notice(Localization::GetStringWithString("screenshotSaved",
+                                             (screenshotFolder.filename() / file.filename()).string()));
     return file;
 }
 

@@ -2,12 +2,12 @@
 
 #include "platform/core/scene.h"
 #include "platform/core/window_control.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
 #include "screens/desktop/desktop_controls.h"
 #include "screens/desktop/key_help.h"
 #include "screens/desktop/pause_layer.h"
 #include "screens/desktop/quit_dialog.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

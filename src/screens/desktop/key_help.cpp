@@ -1,11 +1,12 @@
 #include "screens/desktop/key_help.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/screen_widgets.h"
+#include "screens/common/screen_context.h"
 #include "screens/desktop/desktop_controls.h"
 #include "screens/desktop/key_table.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

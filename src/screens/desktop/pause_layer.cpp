@@ -1,16 +1,16 @@
 #include "screens/desktop/pause_layer.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "services/scene_pause.h"
 #include "services/video_overlay.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -1,11 +1,12 @@
 #include "screens/desktop/quit_dialog.h"
 
-#include "hud/shadow_text.h"
 #include "platform/core/window_control.h"
 #include "platform/ui/button.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/screen_widgets.h"
+#include "screens/common/screen_context.h"
 #include "screens/desktop/desktop_controls.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
 #include "state/player_state.h"
 #include "state/util.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

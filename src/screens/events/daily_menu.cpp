@@ -3,18 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
+#include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
 #include "scene/effect_spawner.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -74,8 +75,9 @@ void DailyMenu::Claim() {
     const int pearls = d != nullptr ? d->pearls : 0;
     // Nothing due (a second tap on the way out): nothing paid, nothing removed.
     if (!s.ClaimDaily()) return;
-    if (pearls > 0 && EffectSpawner::instance != nullptr) {
-        EffectSpawner::instance->SpawnPearls(todayItems[1].root->GetTransform().Position(), pearls);
+    if (EffectSpawner* effects = EffectSpawner::instance) {
+        if (pearls > 0) effects->SpawnPearls(todayItems[1].root->GetTransform().Position(), pearls);
+        effects->SpawnBanner(Localization::GetString("dailyClaimed"));
     }
     s.RemoveEvent(PlayerEventType::DAILY);
 }

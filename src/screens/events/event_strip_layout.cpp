@@ -2,8 +2,6 @@
 
 #include "hud/game_menu.h"
 #include "hud/game_menu_layout.h"
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -15,6 +13,8 @@
 #include "screens/events/player_event_item.h"
 #include "screens/events/player_event_list.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -29,6 +29,9 @@ constexpr float TOP = 342;
 constexpr float BOTTOM = 176;
 constexpr float LEFT = 16;
 constexpr float CANVAS_HEIGHT = 1920;
+// The red marks stand out of their buttons' top right corners: room for them inside the strip,
+// which clips what leaves it.
+constexpr float MARK_ROOM = 24;
 
 void RegisterItemTemplate(const ScreenContext& context) {
     SoundService* sound = &context.sound;
@@ -67,7 +70,7 @@ void RegisterItemTemplate(const ScreenContext& context) {
 PlayerEventList& BuildEventStrip(const ScreenContext& context) {
     RegisterItemTemplate(context);
     GameObject& hud = context.hud.menu->GetGameObject();
-    const float width = COLUMNS * BUTTON + (COLUMNS - 1) * GAP + 2 * GAP;
+    const float width = COLUMNS * BUTTON + (COLUMNS - 1) * GAP + 2 * GAP + MARK_ROOM;
     const float height = CANVAS_HEIGHT - TOP - BOTTOM;
     GameObject& view = UiBox(hud, "EventStrip", {{0, 1}, {LEFT - GAP, -TOP}, {width, height}});
     auto& scroll = view.AddComponent<ScrollRect>();
@@ -77,7 +80,7 @@ PlayerEventList& BuildEventStrip(const ScreenContext& context) {
     grid.cellSpacing = {GAP, GAP};
     grid.columns = COLUMNS;
     grid.paddingLeft = GAP;
-    grid.paddingTop = GAP;
+    grid.paddingTop = GAP + MARK_ROOM / 2;
     grid.paddingBottom = GAP;
     scroll.content = content.GetComponent<RectTransform>();
     PlayerEventList* list = nullptr;

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/progress_bar.h"
 #include "screens/common/screen_context.h"
 #include "state/player_state.h"
 #include "state/util.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/progress_bar.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -1,18 +1,18 @@
 #include "screens/events/money_box_menu.h"
 
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/navigation_service.h"
 #include "scene/effect_spawner.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
 #include "screens/events/reward_menu.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
 #include "state/util.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

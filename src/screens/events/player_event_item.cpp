@@ -3,8 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/core/scene.h"
-#include "screens/common/popup_stack.h"
 #include "state/player_state.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 

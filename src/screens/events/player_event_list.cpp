@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "hud/native_icon.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas_group.h"
@@ -14,6 +12,8 @@
 #include "screens/events/player_event_item.h"
 #include "state/player_state.h"
 #include "state/records/player_chest.h"
+#include "ui_kit/native_icon.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

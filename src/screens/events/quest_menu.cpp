@@ -6,15 +6,15 @@
 #include <cassert>
 #include <cmath>
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/progress_bar.h"
 #include "screens/common/screen_context.h"
 #include "screens/events/quest_texts.h"
 #include "state/player_state.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/progress_bar.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

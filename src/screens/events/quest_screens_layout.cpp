@@ -1,18 +1,18 @@
 #include "screens/events/quest_screens_layout.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/progress_bar.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/events/quest_menu.h"
 #include "screens/events/reward_menu.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/progress_bar.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "platform/core/scene.h"
-#include "screens/common/popup_stack.h"
 #include "screens/events/reward_menu.h"
 #include "services/ads_analytics_manager.h"
 #include "state/player_state.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi {
 

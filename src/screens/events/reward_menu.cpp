@@ -2,16 +2,16 @@
 
 #include <cassert>
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/navigation_service.h"
 #include "scene/effect_spawner.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
 #include "screens/events/quest_texts.h"
 #include "state/player_state.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -82,7 +82,7 @@ void RewardMenu::Claim(int bonus) {
         effects->SpawnPearls(at, q.reward);
     }
     playerState->ClaimQuest(bonus);
-    UpdateData();
+    // It closes on the quest just claimed; the next one is filled in when it is shown.
     frame->Close();
 }
 

@@ -1,10 +1,10 @@
 #include "screens/progress/boost_menu.h"
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "screens/common/screen_context.h"
 #include "state/player_state.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
 #include "state/util.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -62,7 +62,7 @@ void ChestMenu::Show() {
     const ChestConfig* c = playerChest->chestConfig;
     openButtonText->SetText(Localization::GetString(c != nullptr ? "Unlock" : "Remove"));
     if (c != nullptr) {
-        title->SetText(Localization::GetString("Items:") + " " + std::to_string(c->min) + "-" + std::to_string(c->max));
+        title->SetText(Localization::GetString("Items:") + " " + c->ItemsRange());
         titleIcon->sprite = c->eventIcon;
         chestIcon->sprite = c->chestIcon;
     } else {
@@ -82,10 +82,14 @@ void ChestMenu::UpdateTime() {
     if (playerChest->chestConfig == nullptr) {
         freeOpenText->SetText("");
         openPriceText->SetText("");
+        priceIcon->SetActive(false);
+        priceClose->SetText("");
         openButton->interactable = Held();
         return;
     }
     freeOpenText->SetText(Localization::GetString("Open for free in:") + " " + Util::TimeToString(playerChest->time));
+    priceIcon->SetActive(true);
+    priceClose->SetText(")");
     const int cost = Cost(*playerChest);
     const bool affordable = playerState->HasPearlResource(cost);
     openButton->interactable = affordable && Held();
@@ -133,8 +137,15 @@ ChestMenu& BuildChestMenu(const ScreenContext& context, int number, bool servesL
         UiTextButton(context, body, "OpenButton", {{0.5f, 0}, {0, 30}, {520, 190}}, "button_green", "", 52);
     open.label.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 28});
     menu.openButtonText = &open.label;
-    menu.openPriceText = &UiLabel(open.face.GetGameObject(), "Price", {{0.5f, 0}, {0, 18}, {480, 60}}, 38,
-                                  TextAlignment::MiddleCenter, HudColors::GOLD_LIGHT);
+    // "(cost: 15", the pearl and ")": the price ends at the pearl whatever its length.
+    GameObject& face = open.face.GetGameObject();
+    menu.openPriceText =
+        &UiLabel(face, "Price", {{0.5f, 0}, {-50, 18}, {380, 60}}, 38, TextAlignment::MiddleRight, HudColors::GOLD_LIGHT);
+    menu.openPriceText->minFontSize = 26;
+    menu.priceIcon = &UiImage(face, "PriceIcon", {{0.5f, 0}, {168, 26}, {44, 44}}, "icon_pearl").GetGameObject();
+    menu.priceClose =
+        &UiLabel(face, "PriceClose", {{0.5f, 0}, {206, 18}, {26, 60}}, 38, TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
+    menu.priceClose->SetText(")");
     menu.openButton = &open.button;
     open.button.AddListener([&menu] { menu.Open(); });
     return menu;

@@ -34,6 +34,8 @@ public:
     Handle<ShadowText> freeOpenText;
     Handle<ShadowText> openButtonText;
     Handle<ShadowText> openPriceText;
+    Handle<GameObject> priceIcon;   // the pearl after the price
+    Handle<ShadowText> priceClose;  // the ")" after the pearl
     Handle<Image> titleIcon;
     Handle<Image> chestIcon;
     Handle<Button> openButton;

@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/services/random_source.h"
 #include "screens/common/screen_context.h"
 #include "state/player_state.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
 std::string ChestShopMenu::ItemsText(const ChestConfig& chest) {
-    // The draw takes min up to max - 1 items (min alone when they meet).
-    const int most = chest.max > chest.min ? chest.max - 1 : chest.min;
-    const std::string range =
-        most > chest.min ? std::to_string(chest.min) + "-" + std::to_string(most) : std::to_string(chest.min);
-    return Localization::GetStringWithString("chestItemsCount", range);
+    return Localization::GetStringWithString("chestItemsCount", chest.ItemsRange());
 }
 
 void ChestShopMenu::UpdateValues() {

@@ -1,7 +1,5 @@
 #include "screens/progress/item_item_menu.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -10,12 +8,15 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/progress_bar.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/upgrade_menu.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/progress_bar.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -55,13 +56,21 @@ void ItemItemMenu::UpdateData(const ItemConfig& c) {
     progress->SetLabel(std::to_string(s.count) + "/" + std::to_string(n));
     progress->SetFraction(static_cast<double>(s.count) / n);
     equipedButton->interactable = s.level > 0;
+    // Why EQUIP is off: a found item is worn from its first level on.
+    equipHint->GetGameObject().SetActive(s.level <= 0);
+    equipHint->SetText(Localization::GetString(s.count >= n ? "equipNeedsLevel" : "equipNeedsCopy"));
     equipedText->SetText(Localization::GetString(playerState->IsEquipedItem(c) ? "UNEQUIP" : "EQUIP"));
     levelButtonText->SetText(Localization::GetString("LEVEL UP!"));
+    const int price = playerState->GetItemPrice(c);
+    const bool maxed = s.level >= PlayerState::MAX_ITEM_LEVEL;
+    levelPriceText->SetText(maxed ? "" : std::to_string(price));
+    levelPriceText->color = playerState->HasPearlResource(price) ? HudColors::PEARL_LILAC : HudColors::CORAL_RED;
+    levelPriceIcon->SetActive(!maxed);
     levelButton->interactable = playerState->CanLevelUpItem(c);
     levelUp->SetActive(s.count >= n);
     titleText->SetText(Localization::GetString("itemName" + std::to_string(c.id)));
     descText->SetText(Localization::GetString("itemDesc" + std::to_string(c.id)));
-    upgradesText->SetText(UpgradeMenu::GetEffectsText(*playerState, c.upgrades));
+    upgradesText->SetText(UpgradeMenu::GetLevelEffectsText(*playerState, c.upgrades, s.level, !maxed));
 }
 
 void ItemItemMenu::Equip() {
@@ -138,10 +147,20 @@ ItemItemMenu& BuildItemItemMenu(const ScreenContext& context) {
     menu.equipedButton = &equip.button;
     menu.equipedText = &equip.label;
     TextButton level =
-        UiTextButton(context, body, "LevelUp", {{0.5f, 0}, {200, 10}, {360, 130}}, "button_green", "", 42);
+        UiTextButton(context, body, "LevelUp", {{0.5f, 0}, {200, 10}, {360, 130}}, "button_green", "", 40);
     level.button.AddListener([&menu] { menu.LevelUp(); });
     menu.levelButton = &level.button;
     menu.levelButtonText = &level.label;
+    // "LEVEL UP!" over its price in pearls.
+    level.label.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 24});
+    level.label.GetGameObject().GetComponent<RectTransform>()->SetSizeDelta({340, 60});
+    GameObject& face = level.face.GetGameObject();
+    menu.levelPriceText =
+        &UiLabel(face, "Price", {{0.5f, 0.5f}, {-24, -30}, {120, 50}}, 38, TextAlignment::MiddleRight, HudColors::PEARL_LILAC);
+    menu.levelPriceIcon = &UiImage(face, "PriceIcon", {{0.5f, 0.5f}, {62, -30}, {46, 46}}, "icon_pearl").GetGameObject();
+    menu.equipHint = &UiLabel(body, "EquipHint", {{0.5f, 0}, {0, 150}, {800, 56}}, 32, TextAlignment::MiddleCenter,
+                              HudColors::PINK);
+    menu.equipHint->minFontSize = 22;
     return menu;
 }
 

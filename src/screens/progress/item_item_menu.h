@@ -44,6 +44,9 @@ public:
     Handle<ShadowText> equipedText;
     Handle<Button> levelButton;
     Handle<ShadowText> levelButtonText;
+    Handle<ShadowText> levelPriceText;  // pearls the next level costs
+    Handle<GameObject> levelPriceIcon;
+    Handle<ShadowText> equipHint;  // why EQUIP is off before the first level
     Handle<ShadowText> titleText;
     Handle<ShadowText> descText;
     Handle<ShadowText> upgradesText;

@@ -1,6 +1,5 @@
 #include "screens/progress/map_item.h"
 
-#include "hud/hud_widgets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/tween_manager.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "state/records/global_config.h"
+#include "ui_kit/hud_widgets.h"
 
 namespace ruvi {
 

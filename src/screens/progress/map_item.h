@@ -42,7 +42,7 @@ public:
     Color nextLocationSprite = NEXT_LOOK;
 };
 
-// The sign beside the next point: "GO TO", "Deeper waters" and the waves of the next level.
+// The sign beside the next point: "GO TO", the next level's number and its waves.
 class MapBillboard : public Component {
 public:
     Handle<Image> back;

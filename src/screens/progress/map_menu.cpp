@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -17,12 +17,14 @@
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/home_menu.h"
 #include "screens/progress/map_item.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -35,7 +37,17 @@ constexpr float STRIP_HEIGHT = 120;
 constexpr Vec2 MAP_BUTTON{130, 110};
 constexpr float FIRST_BUTTON_X = -320;  // button 3 then stands at 130, where a move brings it in
 constexpr float STRIP_SHIFT = 170;      // centres the three buttons shown
-constexpr float BILLBOARD_OFFSET = 150;
+constexpr Vec2 BILLBOARD_SIZE{300, 170};
+// How far from the next point the sign may stand, and where around it.
+constexpr float BILLBOARD_REACH = 200;
+constexpr float POINT_RADIUS = 50;
+
+// How close the rectangle about `centre` comes to the point (0 when it covers it).
+float Gap(Vec2 centre, Vec2 half, Vec2 point) {
+    const float dx = std::max(std::abs(point.x - centre.x) - half.x, 0.0f);
+    const float dy = std::max(std::abs(point.y - centre.y) - half.y, 0.0f);
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 RectTransform& RectOf(GameObject& object) {
     return *object.GetComponent<RectTransform>();
@@ -178,15 +190,51 @@ void MapMenu::UpdateMap() {
         map->glowPoint->SetSiblingIndex(1);
     }
     if (MapBillboard* sign = billboard.Get()) {
+        std::vector<Vec2> route;
+        for (const Handle<MapPoint>& point : map->points) {
+            if (point) route.push_back(RectOf(point->GetGameObject()).AnchoredPosition());
+        }
+        const Vec2 mapHalf = RectOf(*mapRoot).SizeDelta() * 0.5f;
+        // The next level's own sign: its number as the player counts, and its waves.
+        sign->title2->SetText(Localization::GetStringWithInt("mapLevel", playerState->levelNumber + 2));
         sign->waves->SetText(
             Localization::GetStringWithInt("mapWaves", static_cast<int>(playerState->GetLevel(1).waves.size())));
-        const bool below = next == 2;
         RectOf(sign->GetGameObject())
-            .SetAnchoredPosition({at.x, at.y + (below ? -BILLBOARD_OFFSET : BILLBOARD_OFFSET)});
-        sign->back->GetTransform().SetLocalScale({1, below ? -1.0f : 1.0f, 1});
+            .SetAnchoredPosition(SignPlace(at, route, RectOf(*ship).AnchoredPosition(), mapHalf, BILLBOARD_SIZE * 0.5f));
         sign->GetGameObject().SetActive(true);
         sign->GetGameObject().SetAsLastSibling();
     }
+}
+
+Vec2 MapMenu::SignPlace(Vec2 next, const std::vector<Vec2>& route, Vec2 ship, Vec2 mapHalf, Vec2 signHalf) {
+    // Around the next point, inside the chart, where the sign keeps farthest from the stops, the
+    // dotted way between them and the boat.
+    std::vector<Vec2> keepClear = {ship};
+    for (size_t i = 0; i < route.size(); ++i) {
+        keepClear.push_back(route[i]);
+        if (i + 1 == route.size()) break;
+        for (int step = 1; step < 8; ++step) {
+            const float t = static_cast<float>(step) / 8.0f;
+            keepClear.push_back(route[i] + (route[i + 1] - route[i]) * t);
+        }
+    }
+    Vec2 best = next;
+    float bestGap = -1;
+    for (int k = 0; k < 32; ++k) {
+        const float angle = static_cast<float>(k % 16) * 3.14159265f / 8.0f;
+        const float reach = k < 16 ? 1.0f : 1.5f;
+        Vec2 at = next + Vec2{std::cos(angle) * (BILLBOARD_REACH + signHalf.x / 2), std::sin(angle) * BILLBOARD_REACH} *
+                             reach;
+        at.x = std::clamp(at.x, -mapHalf.x + signHalf.x, mapHalf.x - signHalf.x);
+        at.y = std::clamp(at.y, -mapHalf.y + signHalf.y, mapHalf.y - signHalf.y);
+        float gap = Gap(at, signHalf, next) - POINT_RADIUS;
+        for (const Vec2& p : keepClear) gap = std::min(gap, Gap(at, signHalf, p));
+        if (gap > bestGap) {
+            bestGap = gap;
+            best = at;
+        }
+    }
+    return best;
 }
 
 void MapMenu::Travel() {
@@ -261,11 +309,18 @@ void MapMenu::UpdateExp() {
                                     std::to_string(collect) + " </color></size> EXP " +
                                     HomeMenu::FactorText(playerState->GetAscentGain()));
     }
+    // What the numbers are: the experience banked by going home, times the reputation of the
+    // fish discovered, is the bonus every fish pays.
+    // The content's ascentRate sets what one point is worth.
+    const std::string perPoint =
+        fmt::format("{:.3g}", playerState->reputation * playerState->globalConfig->economy.ascentRate * 100);
     if (currentReputationText) {
-        currentReputationText->SetText(Localization::GetString("Current:") + " " +
-                                       std::to_string(playerState->reputation));
+        currentReputationText->SetText(Localization::GetStringWithString("expPerPoint", perPoint));
     }
-    if (currentExpText) currentExpText->SetText(" x " + std::to_string(playerState->exp) + " EXP =");
+    if (currentExpText) {
+        currentExpText->SetText(Localization::GetString("Current:") + " " + std::to_string(playerState->exp) +
+                                " EXP × " + perPoint + "% =");
+    }
     if (cycleText) cycleText->SetText(Localization::GetStringWithInt("mapCycle", playerState->GetCycle() + 1));
     if (currentIncomeBonusText) {
         currentIncomeBonusText->SetText(HomeMenu::FactorText(playerState->GetAscentFactor(playerState->exp)));
@@ -292,14 +347,16 @@ GameObject& BuildMapButton(const ScreenContext& context, GameObject& strip, int 
 }
 
 MapBillboard& BuildBillboard(GameObject& parent) {
-    GameObject& root = UiBox(parent, "Billboard", {{0.5f, 0.5f}, {0, 0}, {320, 190}});
+    GameObject& root = UiBox(parent, "Billboard", {{0.5f, 0.5f}, {0, 0}, BILLBOARD_SIZE});
     auto& sign = root.AddComponent<MapBillboard>();
-    sign.back = &UiImage(root, "Back", {{0.5f, 0.5f}, {0, 0}, {320, 190}}, "", Color::Rgb(0x1E, 0x2D, 0x3D, 235), 26);
-    sign.title1 = &UiLocalizedLabel(root, "GO TO", {{0.5f, 0.5f}, {0, 56}, {300, 44}}, 32, TextAlignment::MiddleCenter,
+    sign.back = &UiImage(root, "Back", {{0.5f, 0.5f}, {0, 0}, BILLBOARD_SIZE}, "", Color::Rgb(0x1E, 0x2D, 0x3D, 235), 26);
+    sign.title1 = &UiLocalizedLabel(root, "GO TO", {{0.5f, 0.5f}, {0, 50}, {280, 44}}, 30, TextAlignment::MiddleCenter,
                                     HudColors::AQUA);
-    sign.title2 = &UiLocalizedLabel(root, "Deeper waters", {{0.5f, 0.5f}, {0, 4}, {300, 56}}, 38,
-                                    TextAlignment::MiddleCenter, HudColors::GOLD_LIGHT);
-    sign.waves = &UiLabel(root, "Waves", {{0.5f, 0.5f}, {0, -50}, {300, 44}}, 32, TextAlignment::MiddleCenter);
+    sign.title2 =
+        &UiLabel(root, "Level", {{0.5f, 0.5f}, {0, 2}, {280, 56}}, 38, TextAlignment::MiddleCenter, HudColors::GOLD_LIGHT);
+    sign.title1->minFontSize = sign.title2->minFontSize = 24;
+    sign.waves = &UiLabel(root, "Waves", {{0.5f, 0.5f}, {0, -48}, {280, 44}}, 30, TextAlignment::MiddleCenter);
+    sign.waves->minFontSize = 22;
     root.SetActive(false);
     return sign;
 }
@@ -344,10 +401,12 @@ MapMenu& BuildMapMenu(const ScreenContext& context) {
 
     // The experience panel: the bonus banked so far, and what going home would collect.
     GameObject& panel = UiBox(body, "Experience", {{0.5f, 0}, {0, 0}, {960, 200}});
-    menu.currentReputationText =
-        &UiLabel(panel, "Reputation", {{0.5f, 1}, {-250, 0}, {400, 60}}, 36, TextAlignment::MiddleRight);
-    menu.currentExpText = &UiLabel(panel, "Exp", {{0.5f, 1}, {120, 0}, {340, 60}}, 36, TextAlignment::MiddleLeft);
-    menu.currentIncomeBonusText = &UiLabel(panel, "IncomeBonus", {{0.5f, 1}, {370, 0}, {220, 60}}, 40,
+    menu.currentReputationText = &UiLabel(panel, "Reputation", {{0.5f, 1}, {0, 30}, {940, 44}}, 28,
+                                          TextAlignment::MiddleCenter, HudColors::AQUA);
+    menu.currentReputationText->minFontSize = 20;
+    menu.currentExpText = &UiLabel(panel, "Exp", {{0.5f, 1}, {-90, -14}, {640, 56}}, 36, TextAlignment::MiddleRight);
+    menu.currentExpText->minFontSize = 24;
+    menu.currentIncomeBonusText = &UiLabel(panel, "IncomeBonus", {{0.5f, 1}, {350, -14}, {220, 56}}, 40,
                                            TextAlignment::MiddleLeft, HudColors::SUN_YELLOW);
     TextButton collect =
         UiTextButton(context, panel, "Collect", {{0.5f, 0}, {0, 6}, {640, 120}}, "button_orange", "", 44);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "localization/localization_observer.h"
 #include "platform/core/component.h"
@@ -63,6 +64,9 @@ public:
     void Init();
     void UpdateExp();
     void UpdateMap();
+    // Where the sign of the next point stands (chart coordinates from its middle): beside the
+    // point, inside the chart, clear of the stops, the way between them and the boat.
+    static Vec2 SignPlace(Vec2 next, const std::vector<Vec2>& route, Vec2 ship, Vec2 mapHalf, Vec2 signHalf);
     void UpdateMapImage(int mapNumber);
     void MoveOn();
     // A tap on the glowing point or the next map's button.

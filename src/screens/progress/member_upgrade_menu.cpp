@@ -1,7 +1,5 @@
 #include "screens/progress/member_upgrade_menu.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -9,12 +7,14 @@
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/upgrade_menu.h"
 #include "state/player_state.h"
 #include "state/util.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -46,11 +46,11 @@ void MemberUpgradeMenu::UpdateValues() {
     const bool locked = IsLocked();
     avatar->sprite = locked ? t.lockedIcon : t.icon;
     nameText->SetText(Localization::GetString("memberName" + std::to_string(t.id)));
-    descText->SetText(locked ? Localization::GetString("Reqire location level") + " " + std::to_string(t.minLevel)
-                             : Localization::GetString("memberDesc" + std::to_string(t.id)));
-    abilities->SetText(UpgradeMenu::GetEffectsText(*playerState, t.upgrades));
-    priceText->SetText(Util::AnyResourceToString(playerState->GetMemberPrice(t)));
-    upgradeText->SetText(Localization::GetString(playerState->GetMemberLevel(t) <= 0 ? "HIRE!" : "LEVEL UP!"));
+    descText->SetText(locked ? UpgradeMenu::RequiredLevelText(t) : Localization::GetString("memberDesc" + std::to_string(t.id)));
+    const int level = playerState->GetHiredLevel(t);
+    abilities->SetText(UpgradeMenu::GetLevelEffectsText(*playerState, t.upgrades, level, true));
+    priceText->SetText(std::to_string(playerState->GetMemberPrice(t)));
+    upgradeText->SetText(Localization::GetString(level <= 0 ? "HIRE!" : "LEVEL UP!"));
     levelUpIcon->SetActive(false);
     button->GetGameObject().SetActive(!locked);
     button->interactable = !locked && playerState->CanPurchaseMember(t);

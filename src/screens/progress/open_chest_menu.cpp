@@ -1,19 +1,23 @@
 #include "screens/progress/open_chest_menu.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
+#include <algorithm>
+
+#include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/tween_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/chest_menu.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
+#include "state/records/item_config.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -23,16 +27,45 @@ constexpr float CHEST_AT = 380;  // the chest's height under ItemsNode
 constexpr float RISE = 400;      // how high an item flies before it lands
 constexpr float DROP = 200;      // how far below the chest an item starts
 constexpr float FLIGHT = 0.3f;
+constexpr float ROW_WIDTH = 860;
+constexpr float ICON_AT = -ROW_WIDTH / 2 + OpenChestMenu::ICON_SIZE / 2;
+constexpr float TEXT_LEFT = -ROW_WIDTH / 2 + OpenChestMenu::ICON_SIZE + 24;
+// The lowest place of a row that still lies inside the body; longer columns are drawn smaller.
+constexpr float LOWEST_ROW = -560;
+
+// An opened item's row: its picture at the left, its name and what it does, "New" when the
+// player had none before this chest.
+GameObject& ItemRow(GameObject& parent, const ItemConfig& item, bool isNew) {
+    GameObject& row = UiBox(parent, "Item", {{0.5f, 0.5f}, {0, 0}, {ROW_WIDTH, OpenChestMenu::ROW_Y - 10}});
+    UiImage(row, "Back", {{0.5f, 0.5f}, {0, 0}, {ROW_WIDTH, OpenChestMenu::ROW_Y - 10}}, "", HudColors::BACKING, 24);
+    UiImage(row, "Icon", {{0.5f, 0.5f}, {ICON_AT, 0}, {OpenChestMenu::ICON_SIZE, OpenChestMenu::ICON_SIZE}},
+            item.icon);
+    const float textWidth = ROW_WIDTH - OpenChestMenu::ICON_SIZE - 24 - (isNew ? 150 : 20);
+    const float textAt = TEXT_LEFT + textWidth / 2;
+    ShadowText& name = UiLabel(row, "Name", {{0.5f, 0.5f}, {textAt, 24}, {textWidth, 50}}, 40,
+                               TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
+    name.SetText(Localization::GetString("itemName" + std::to_string(item.id)));
+    name.wrap = false;
+    name.minFontSize = 28;
+    ShadowText& description =
+        UiLabel(row, "Description", {{0.5f, 0.5f}, {textAt, -26}, {textWidth, 50}}, 30, TextAlignment::MiddleLeft);
+    description.SetText(Localization::GetString("itemDesc" + std::to_string(item.id)));
+    description.wrap = false;
+    description.minFontSize = 20;
+    if (isNew) {
+        Image& mark = UiImage(row, "New", {{1, 0.5f}, {-16, 0}, {130, 60}}, "", HudColors::CORAL_RED, 30);
+        ShadowText& label = UiLabel(mark.GetGameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {120, 56}}, 32,
+                                    TextAlignment::MiddleCenter);
+        label.SetText(Localization::GetString("itemNew"));
+        label.minFontSize = 20;
+    }
+    return row;
+}
 
 }  // namespace
 
 Vec2 OpenChestMenu::PlaceOf(int place) {
-    if (place < 2) return {300, CHEST_Y - ROW_Y * static_cast<float>(place)};
-    const int row = 2 + (place - 2) / 5;
-    const int step = (place - 2) % 5;
-    const float x =
-        row % 2 == 0 ? 300.0f - 150.0f * static_cast<float>(step) : -300.0f + 150.0f * static_cast<float>(step);
-    return {x, CHEST_Y - ROW_Y * static_cast<float>(row)};
+    return {0, CHEST_Y - ROW_Y * static_cast<float>(place)};
 }
 
 void OpenChestMenu::OnEnable() {
@@ -68,12 +101,23 @@ Routine OpenChestMenu::Sequence() {
     ShowFrame(2);
     const std::vector<int> items = chest != nullptr ? chest->items : std::vector<int>{};
     TweenManager& tweens = GetScene().Tweens();
+    const auto& config = playerState->globalConfig->items;
+    const int shown = static_cast<int>(std::count_if(items.begin(), items.end(), [&config](int index) {
+        return index >= 0 && index < static_cast<int>(config.size());
+    }));
+    // A long column is drawn smaller so its last row stays inside the panel.
+    const float lowest = PlaceOf(std::max(shown - 1, 0)).y;
+    const float fit = lowest < LOWEST_ROW ? (CHEST_Y - LOWEST_ROW) / (CHEST_Y - lowest) : 1.0f;
+    column->GetTransform().SetLocalScale({fit, fit, 1});
     for (int index : items) {
-        const auto& config = playerState->globalConfig->items;
         if (index < 0 || index >= static_cast<int>(config.size())) continue;
-        Image& picture = UiImage(*ItemsNode, "Item", {{0.5f, 0.5f}, {0, CHEST_AT - DROP}, {ITEM_SIZE, ITEM_SIZE}},
-                                 config[static_cast<size_t>(index)].icon);
-        GameObject& item = picture.GetGameObject();
+        const ItemConfig& itemConfig = config[static_cast<size_t>(index)];
+        const ItemState owned = playerState->GetItemState(itemConfig);
+        const bool isNew =
+            owned.level == 0 && owned.count == static_cast<int>(std::count(items.begin(), items.end(), index));
+        GameObject& item = ItemRow(*column, itemConfig, isNew);
+        item.GetTransform().SetLocalPosition({0, CHEST_AT - DROP, 0});
+        item.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
         sound->Play("chest_object", 1, 1);
         const Vec3 start = item.GetTransform().LocalPosition();
         Handle<GameObject> handle(&item);
@@ -81,7 +125,7 @@ Routine OpenChestMenu::Sequence() {
             GameObject* flying = handle.Get();
             if (flying == nullptr) return;
             const Vec2 rest = PlaceOf(0);
-            GetScene().Tweens().Scale(*flying, 0.5f, FLIGHT);
+            GetScene().Tweens().Scale(*flying, 1.0f, FLIGHT);
             GetScene().Tweens().LocalMove(*flying, {rest.x, rest.y, 0}, FLIGHT);
         });
         for (size_t i = 0; i < itemList.size(); ++i) {
@@ -134,6 +178,7 @@ OpenChestMenu& BuildOpenChestMenu(const ScreenContext& context, int number) {
     menu.frames[1]->GetTransform().SetLocalScale({1.08f, 0.92f, 1});
     menu.frames[2]->GetTransform().SetLocalScale({1.12f, 1.12f, 1});
     menu.top = &glow.GetGameObject();
+    menu.column = &UiBox(items, "Column", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     glow.GetGameObject().SetActive(false);
     menu.tapHint = &UiLocalizedLabel(body, "tapToClose", {{0.5f, 0}, {0, 10}, {800, 70}}, 44,
                                      TextAlignment::MiddleCenter, HudColors::AQUA)

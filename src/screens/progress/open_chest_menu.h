@@ -19,13 +19,14 @@ struct PlayerChest;
 struct ScreenContext;
 
 // The chest-opening screen ("Open Chest " + N): the chest opens and the items it held fly out
-// one by one, shrink and line up in a winding column. The items were handed over before the
+// one by one and line up in a column down the middle, each with its name, what it does and a
+// "New" mark when it is the player's first. The items were handed over before the
 // screen opened; a tap once every item is out closes it.
 class OpenChestMenu : public Component {
 public:
     static constexpr float CHEST_Y = 20;
-    static constexpr float ROW_Y = 130;
-    static constexpr float ITEM_SIZE = 220;
+    static constexpr float ROW_Y = 150;
+    static constexpr float ICON_SIZE = 120;
 
     PlayerState* playerState = nullptr;
     SoundService* sound = nullptr;
@@ -35,6 +36,7 @@ public:
     std::array<Handle<Image>, 3> framePictures;
     Handle<GameObject> top;
     Handle<GameObject> ItemsNode;
+    Handle<GameObject> column;  // the rows of the opened items, under ItemsNode
     Handle<GameObject> tapHint;
     bool complete = false;
     std::shared_ptr<PlayerChest> chest;

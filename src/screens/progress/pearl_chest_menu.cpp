@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
+#include "localization/localization.h"
 #include "localization/ui/auto_localizator.h"
 #include "platform/core/game_object.h"
 #include "platform/services/random_source.h"
@@ -12,12 +11,14 @@
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
 #include "scene/effect_spawner.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -48,8 +49,9 @@ void PearlChestMenu::Reward() {
     const std::shared_ptr<PlayerChest> paid = chest;
     chest = nullptr;
     const int pearls = playerState->OpenPearlChest(paid, *random);
-    if (EffectSpawner::instance != nullptr) {
-        EffectSpawner::instance->SpawnPearls(valueText->GetTransform().Position(), pearls);
+    if (EffectSpawner* effects = EffectSpawner::instance) {
+        effects->SpawnPearls(valueText->GetTransform().Position(), pearls);
+        effects->SpawnBanner(Localization::GetStringWithInt("pearlsWon", pearls));
     }
     Close();
 }

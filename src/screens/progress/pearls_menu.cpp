@@ -1,7 +1,5 @@
 #include "screens/progress/pearls_menu.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -9,8 +7,10 @@
 #include "scene/effect_spawner.h"
 #include "screens/common/screen_context.h"
 #include "screens/progress/shop_offer.h"
+#include "screens/services/price_text.h"
 #include "services/iap_manager.h"
-#include "services/price_text.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -53,8 +53,9 @@ void PearlsMenu::Buy(int index) {
 void PearlsMenu::OnPurchase(const std::string& id) {
     for (int i = 0; i < PACK_COUNT; ++i) {
         if (id != IAP_Manager::kProductIDConsumables[i]) continue;
-        if (EffectSpawner::instance != nullptr && prices[i]) {
-            EffectSpawner::instance->SpawnPearls(prices[i]->GetTransform().Position(), 10);
+        if (EffectSpawner* effects = EffectSpawner::instance; effects != nullptr && prices[i]) {
+            effects->SpawnPearls(prices[i]->GetTransform().Position(), 10);
+            effects->SpawnBanner(Localization::GetString("purchaseDone"));
         }
     }
 }

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
+#include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -14,8 +13,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "scene/effect_spawner.h"
-#include "screens/common/claim_buttons.h"
 #include "state/player_state.h"
+#include "state/records/global_config.h"
+#include "state/util.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -71,6 +74,7 @@ void RouletteMenu::DoSpin() {
     total1_ = speenTime1;
     total2_ = speenTime2;
     spinButtons->SetInteractable(false);
+    prizeText->SetText("");
     playerState->Spin();
 }
 
@@ -140,16 +144,40 @@ void RouletteMenu::DoReward(bool shown) {
     if (shown) sound->Play("roulette_finish", 1, 1);
     spinButtons->SetInteractable(true);
     const RouletteReward kind = rewards[static_cast<size_t>(SectorOf(ang2))];
-    const int pearls = playerState->PayRoulette(kind, rewardMult[static_cast<size_t>(SectorOf(ang1))]);
+    const PlayerState::RoulettePayout payout =
+        playerState->PayRoulette(kind, rewardMult[static_cast<size_t>(SectorOf(ang1))]);
     UpdateJackpot();
     // A spin settled while the screen goes leaves the buttons as they are: objects are not
     // switched on or off in the middle of switching off; the next showing sets them.
     if (shown) UpdateSpinButton();
     EffectSpawner* effects = shown ? EffectSpawner::instance : nullptr;
-    if (effects != nullptr && pearls > 0) {
+    if (effects != nullptr && payout.pearls > 0) {
         const GameObject* from = kind == RouletteReward::JACKPOT ? JackPotPearl.Get() : PearlsSector.Get();
-        if (from != nullptr) effects->SpawnPearls(from->GetTransform().Position(), pearls);
+        if (from != nullptr) effects->SpawnPearls(from->GetTransform().Position(), payout.pearls);
     }
+    std::string prize;
+    switch (kind) {
+        case RouletteReward::CRIT:
+            prize = Localization::GetStringWithString("wheelWonCrit", std::to_string(playerState->bonusCritMult));
+            break;
+        case RouletteReward::FISH:
+            prize = Localization::GetStringWithString("wheelWonFish", std::to_string(playerState->bonusValueMult));
+            break;
+        case RouletteReward::MONEY:
+            prize = "+" + Util::MainResourceToString(payout.money);
+            if (effects != nullptr) effects->SpawnMoney(prizeText->GetGameObject().GetTransform().Position(), prize);
+            break;
+        case RouletteReward::SPIN:
+            prize = Localization::GetString("wheelSpin");
+            break;
+        case RouletteReward::JACKPOT:
+        case RouletteReward::PEARL:
+            prize = Localization::GetStringWithString("wheelWonPearls", std::to_string(payout.pearls));
+            break;
+    }
+    const std::string won = Localization::GetStringWithString("wheelWon", prize);
+    prizeText->SetText(won);
+    if (effects != nullptr) effects->SpawnBanner(won);
     if (shown) FlyPearls();
 }
 

@@ -40,6 +40,7 @@ public:
     std::vector<Handle<GameObject>> rewards2;
     Handle<ClaimButtons> spinButtons;  // the free spin (plain claim) and the spin after a video
     Handle<ShadowText> jackpotText;
+    Handle<ShadowText> prizeText;  // what the last spin won
     std::vector<Handle<GameObject>> Pearls;
     Handle<GameObject> JackPotPearl;
     Handle<GameObject> PearlsSector;

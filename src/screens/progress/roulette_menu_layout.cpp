@@ -2,17 +2,17 @@
 #include <cmath>
 #include <string>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/ui/auto_localizator.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/claim_buttons.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/roulette_menu.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -115,6 +115,11 @@ RouletteMenu& BuildRouletteMenu(const ScreenContext& context, GameObject& page) 
         menu.Pearls.push_back(
             &UiImage(wheels, "Pearl" + std::to_string(i), {{0.5f, 0.5f}, at, {48, 48}}, "icon_pearl").GetGameObject());
     }
+
+    ShadowText& prize =
+        UiLabel(page, "Prize", {{0.5f, 0}, {0, 160}, {1000, 70}}, 48, TextAlignment::MiddleCenter, HudColors::SUN_YELLOW);
+    prize.minFontSize = 30;
+    menu.prizeText = &prize;
 
     ClaimButtons& spin =
         UiClaimButtons(context, page, "Spin", {{0.5f, 0}, {0, 0}, {1040, 150}}, "roulette", "Free spin");

@@ -1,7 +1,6 @@
 #include "screens/progress/shop_offer.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
+#include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -10,8 +9,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "scene/effect_spawner.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -56,6 +58,7 @@ void PlayPurchaseEffect(const ScreenContext& context, GameObject& offer) {
     swell.Append(tweens.Scale(offer, 1.3f, 0.15f).SetEase(Ease::OutCubic));
     swell.Insert(0.25f, tweens.Scale(offer, 1.0f, 0.15f).SetEase(Ease::InCubic));
     context.sound.Play("buy", 1, context.random.Range(1.0f, 1.1f));
+    if (EffectSpawner* effects = EffectSpawner::instance) effects->SpawnBanner(Localization::GetString("purchaseDone"));
 }
 
 }  // namespace ruvi

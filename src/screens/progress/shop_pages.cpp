@@ -1,13 +1,13 @@
 #include "screens/progress/shop_pages.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "screens/common/screen_context.h"
 #include "screens/progress/boost_menu.h"
 #include "screens/progress/chest_shop_menu.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -16,15 +14,18 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/row_list.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
-#include "screens/common/tab_strip.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/upgrade_rows.h"
 #include "state/player_state.h"
+#include "state/unlocks.h"
 #include "state/util.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/row_list.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
+#include "ui_kit/tab_strip.h"
 
 namespace ruvi {
 
@@ -83,8 +84,8 @@ void UpgradeMenu::Show() {
 void UpgradeMenu::SetTab(int tab) {
     assert(tab >= 0 && tab < TAB_COUNT);
     // A tab hidden by the quest count cannot stay shown.
-    if (tab == 1 && playerState->questsClaimed <= 3) tab = 0;
-    if (tab == 2 && playerState->questsClaimed <= 5) tab = 0;
+    if (tab == 1 && !unlocks::IsOpen(*playerState, unlocks::TEAM)) tab = 0;
+    if (tab == 2 && !unlocks::IsOpen(*playerState, unlocks::ITEMS)) tab = 0;
     activeTab_ = tab;
     for (int i = 0; i < TAB_COUNT; ++i) {
         if (GameObject* content = tabsContents[static_cast<size_t>(i)].Get()) content->SetActive(i == tab);
@@ -104,8 +105,8 @@ void UpgradeMenu::OnTabTapped(int tab) {
 
 void UpgradeMenu::UpdateVisibility() {
     if (TabStrip* strip = tabs.Get()) {
-        if (Image* team = strip->Tab(1)) team->GetGameObject().SetActive(playerState->questsClaimed > 3);
-        if (Image* items = strip->Tab(2)) items->GetGameObject().SetActive(playerState->questsClaimed > 5);
+        if (Image* team = strip->Tab(1)) team->GetGameObject().SetActive(unlocks::IsOpen(*playerState, unlocks::TEAM));
+        if (Image* items = strip->Tab(2)) items->GetGameObject().SetActive(unlocks::IsOpen(*playerState, unlocks::ITEMS));
     }
 }
 
@@ -144,7 +145,8 @@ void UpgradeMenu::FillUpgrades(RowList& list) {
             item.playerState = playerState;
             const int level = playerState->GetUpgradeLevel(u);
             std::string name = Localization::GetString(u.upgradeName);
-            if (level > 0) name += " x" + std::to_string(level + 1);
+            // The line's level, as the team's and the items' read: not a multiplier.
+            if (level > 0) name += Localization::GetString(" lvl. ") + std::to_string(level + 1);
             item.itemName->SetText(name);
             item.price->SetText(Util::MainResourceToString(playerState->GetUpgradePrice(u)));
             item.desc->SetText(GetUpgradeText(u.upgradeType,
@@ -176,18 +178,16 @@ void UpgradeMenu::FillMembers(RowList& list) {
             TeamMenuItem& item = BuildTeamMenuItem(context, row);
             item.member = &m;
             item.playerState = playerState;
-            const int level = playerState->GetMemberLevel(m);
+            const int level = playerState->GetHiredLevel(m);
             std::string title = Localization::GetString(m.memberName);
             if (level > 0) title += Localization::GetString(" lvl. ") + std::to_string(level);
             item.title->SetText(title);
-            item.priceText->SetText(Util::AnyResourceToString(playerState->GetMemberPrice(m)));
+            item.priceText->SetText(std::to_string(playerState->GetMemberPrice(m)));
             const bool locked = item.IsLocked();
             item.priceButton->GetGameObject().SetActive(!locked);
             item.lockedImage->SetActive(locked);
             item.icon->sprite = locked ? m.lockedIcon : level < 1 ? m.grayIcon : m.icon;
-            item.desc->SetText(locked
-                                   ? Localization::GetString("Reqire location level") + " " + std::to_string(m.minLevel)
-                                   : GetEffectsText(*playerState, m.upgrades));
+            item.desc->SetText(locked ? RequiredLevelText(m) : GetLevelEffectsText(*playerState, m.upgrades, level, true));
             item.Refresh();
             item.upgradeCallback = [this, &item] { BuyMember(item); };
         },

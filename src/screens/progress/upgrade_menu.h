@@ -22,6 +22,7 @@ class GameObject;
 class PlayerState;
 class PopupFrame;
 class RowList;
+struct TeamMemberConfig;
 class ShadowText;
 class SoundService;
 class IRandomSource;
@@ -89,6 +90,12 @@ public:
     static std::string GetUpgradeText(UpgradeType upgradeType, double upgradeValue, UpgradeAffectType upgradeAffect);
     // The texts of every effect, one per line, with the values as the state shows them.
     static std::string GetEffectsText(const PlayerState& state, const std::vector<UpgradeData>& upgrades);
+    // "Requires location level 2" for a member who joins once the second level is reached.
+    static std::string RequiredLevelText(const TeamMemberConfig& member);
+    // What a member's or an item's effects give at `level`, and with `hasNext` what the next
+    // level gives: "Fish value +10% → +20%", a line per effect.
+    static std::string GetLevelEffectsText(const PlayerState& state, const std::vector<UpgradeData>& upgrades,
+                                           int level, bool hasNext);
 
     void OnSlot(int index) override;
     void OnItemUpgrade(const ItemConfig& itemConfig) override;

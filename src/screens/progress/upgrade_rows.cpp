@@ -1,7 +1,5 @@
 #include "screens/progress/upgrade_rows.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -10,10 +8,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/member_upgrade_menu.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -118,7 +118,7 @@ TeamMenuItem& BuildTeamMenuItem(const ScreenContext& context, GameObject& row) {
     item.title =
         &UiLabel(row, "Title", {{0, 1}, {190, -12}, {420, 60}}, 34, TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
     item.title->minFontSize = 24;
-    item.desc = &UiLabel(row, "Desc", {{0, 0}, {190, 12}, {420, 122}}, 28, TextAlignment::UpperLeft);
+    item.desc = &UiLabel(row, "Desc", {{0, 0}, {190, 12}, {400, 122}}, 27, TextAlignment::UpperLeft);
     const Vec2 buttonSize{250, 120};
     TextButton buy = UiTextButton(context, row, "Buy", {{1, 0.5f}, {-20, 0}, buttonSize}, "button_blue", "", 40);
     item.priceText = &PriceOn(buy, "icon_pearl", buttonSize);

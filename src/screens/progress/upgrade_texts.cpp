@@ -7,6 +7,7 @@
 #include "localization/localization.h"
 #include "screens/progress/upgrade_menu.h"
 #include "state/player_state.h"
+#include "state/records/team_member_config.h"
 
 namespace ruvi {
 
@@ -72,6 +73,33 @@ std::string UpgradeMenu::GetEffectsText(const PlayerState& state, const std::vec
     for (const UpgradeData& d : upgrades) {
         const std::string line = GetUpgradeText(
             d.upgradeType, state.GetUpgradeValue(d.upgradeType, d.upgradeValue, d.affectType), d.affectType);
+        if (!text.empty()) text += "\n";
+        text += line;
+    }
+    return text;
+}
+
+std::string UpgradeMenu::RequiredLevelText(const TeamMemberConfig& member) {
+    // minLevel counts from 0 as bestLevel does; the player reads the level from 1.
+    return Localization::GetString("Reqire location level") + " " + std::to_string(member.minLevel + 1);
+}
+
+std::string UpgradeMenu::GetLevelEffectsText(const PlayerState& state, const std::vector<UpgradeData>& upgrades,
+                                             int level, bool hasNext) {
+    std::string text;
+    for (const UpgradeData& d : upgrades) {
+        const double each = state.GetUpgradeValue(d.upgradeType, d.upgradeValue, d.affectType);
+        const std::string now = GetUpgradeText(d.upgradeType, each * level, d.affectType);
+        std::string line = now;
+        if (hasNext) {
+            const std::string next = GetUpgradeText(d.upgradeType, each * (level + 1), d.affectType);
+            // "Fish value +10% → +20%": the words the two share are said once.
+            size_t same = 0;
+            while (same < now.size() && same < next.size() && now[same] == next[same]) ++same;
+            const size_t word = now.rfind(' ', same == 0 ? 0 : same - 1);
+            const size_t cut = word == std::string::npos || same == 0 ? 0 : word + 1;
+            line += " → " + next.substr(cut);
+        }
         if (!text.empty()) text += "\n";
         text += line;
     }

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/row_list.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/tab_strip.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/row_list.h"
+#include "ui_kit/shadow_text.h"
+#include "ui_kit/tab_strip.h"
 
 namespace ruvi {
 
@@ -19,7 +19,9 @@ namespace {
 
 constexpr Vec2 PANEL{1000, 1500};
 constexpr Vec2 ROW{900, 190};
-constexpr Color ROW_BACK = Color::Rgb(0x12, 0x4A, 0x72, 235);
+constexpr Color ROW_BACK = Color::Rgb(0x12, 0x4A, 0x72);
+// The name and the description end short of the star and its number.
+constexpr float TEXT_WIDTH = 480;
 constexpr Color NOT_CAUGHT = Color::Rgb(0x20, 0x2C, 0x38, 230);
 
 }  // namespace
@@ -60,10 +62,11 @@ void AchievementMenu::FillRow(GameObject& row, const FishTemplate& fish) {
     Image& icon = UiImage(row, "Icon", {{0, 0.5f}, {24, 0}, {150, 150}}, config.reputationIcon,
                           caught ? Color::White() : NOT_CAUGHT);
     if (!caught) UiImage(icon.GetGameObject(), "Lock", {{1, 0}, {6, -6}, {64, 64}}, config.reputationGrayIcon);
-    ShadowText& name = UiLabel(row, "Name", {{0, 1}, {200, -18}, {520, 60}}, 42, TextAlignment::MiddleLeft,
+    ShadowText& name = UiLabel(row, "Name", {{0, 1}, {200, -18}, {TEXT_WIDTH, 60}}, 42, TextAlignment::MiddleLeft,
                                caught ? HudColors::GOLD_LIGHT : Color::Rgb(0xB8, 0xC4, 0xD0));
     name.SetText(Localization::GetString(config.fishName));
-    ShadowText& desc = UiLabel(row, "Desc", {{0, 0}, {200, 14}, {520, ROW.y - 90}}, 30, TextAlignment::UpperLeft);
+    name.minFontSize = 28;
+    ShadowText& desc = UiLabel(row, "Desc", {{0, 0}, {200, 12}, {TEXT_WIDTH, ROW.y - 86}}, 27, TextAlignment::UpperLeft);
     desc.wrap = true;
     desc.SetText(Localization::GetString(config.fishDesc));
     UiImage(row, "Badge", {{1, 0.5f}, {-120, 0}, {72, 72}}, "icon_star");

@@ -2,22 +2,22 @@
 
 #include "hud/game_menu.h"
 #include "hud/game_menu_layout.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
-#include "screens/common/tab_strip.h"
 #include "screens/progress/pearls_menu.h"
 #include "screens/progress/roulette_menu.h"
 #include "screens/progress/shop_pages.h"
 #include "screens/settings/ankor_menu.h"
 #include "screens/settings/facebook_layout.h"
 #include "screens/settings/settings_menu.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
+#include "ui_kit/tab_strip.h"
 
 namespace ruvi {
 

@@ -1,13 +1,13 @@
 #include "screens/settings/facebook_layout.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
-#include "screens/common/row_list.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/settings/facebook_menu.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/row_list.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

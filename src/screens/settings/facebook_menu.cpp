@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/social_service.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/notice_board.h"
-#include "screens/common/row_list.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/notice_board.h"
+#include "ui_kit/row_list.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-#include "hud/hud_widgets.h"
 #include "hud/rate_state.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/device_facts.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/notice_board.h"
 #include "screens/common/screen_context.h"
 #include "services/ads_analytics_manager.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/notice_board.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -36,7 +36,11 @@ void RateMenu::SetStars(int count) {
     for (int i = 0; i < STAR_COUNT; ++i) {
         if (Image* star = stars[i].Get()) star->color = i < starsCount ? Color::White() : UNLIT;
     }
-    if (ShadowText* text = rewardText.Get()) text->SetText("x" + std::to_string(starsCount));
+    // Said in words: a bare "x4" reads as a multiplier.
+    if (ShadowText* text = rewardText.Get()) {
+        text->SetText(starsCount > 0 ? Localization::GetStringWithInt("rateStars", starsCount)
+                                     : Localization::GetString("rateTapStar"));
+    }
     if (Button* send = sendButton.Get()) send->interactable = starsCount > 0;
 }
 

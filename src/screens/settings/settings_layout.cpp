@@ -1,19 +1,19 @@
 #include "screens/settings/settings_layout.h"
 
 #include "hud/rate_system.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "screens/settings/achievement_menu.h"
 #include "screens/settings/rate_menu.h"
 #include "screens/settings/settings_menu.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -30,7 +30,12 @@ TextButton SwitchRow(const ScreenContext& context, GameObject& body, const char*
                                   {{0.5f, 1}, {0, -30 - SWITCH_STEP * static_cast<float>(index)}, SWITCH}, "", "", 46);
     row.face.cornerRadius = 40;
     UiImage(row.face.GetGameObject(), "Icon", {{0, 0.5f}, {24, 0}, {100, 100}}, icon);
-    row.label.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({50, 2});
+    // The label starts after the icon and shrinks, never runs under it or off the row.
+    auto& label = *row.label.GetGameObject().GetComponent<RectTransform>();
+    label.SetAnchoredPosition({60, 2});
+    label.SetSizeDelta({SWITCH.x - 170, SWITCH.y});
+    row.label.wrap = false;
+    row.label.minFontSize = 26;
     return row;
 }
 

@@ -1,16 +1,16 @@
 #include "screens/settings/settings_menu.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/stores/preference_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
 #include "screens/common/screen_context.h"
+#include "screens/services/consent_menu.h"
 #include "services/ads_analytics_manager.h"
 #include "services/applovin_ad.h"
-#include "services/consent_menu.h"
 #include "services/sound_switch.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -58,7 +58,16 @@ void SettingsMenu::UpdateValues() {
         t->SetText(Localization::GetString("Ads:") + Localization::GetString(ConsentKey(consent)));
     }
     ShowSwitch(AnalyticsButtonImage.Get(), AnalyticsLabel.Get(),
-               "Analytics:", ads != nullptr && ads->AnalyticsEnabled());
+               "Analytics:", ads != nullptr && ads->AnalyticsEnabled() && !ConsentRefused());
+    // A refusal stops the statistics whatever the switch says: the row says so.
+    if (ShadowText* t = AnalyticsLabel.Get(); t != nullptr && ConsentRefused()) {
+        t->SetText(Localization::GetString("analyticsRefused"));
+    }
+}
+
+bool SettingsMenu::ConsentRefused() const {
+    const int consent = preferences->GetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_NOT_ASKED);
+    return consent != ApplovinAd::CONSENT_NOT_ASKED && consent != ApplovinAd::CONSENT_GIVEN;
 }
 
 void SettingsMenu::SwitchMusic() {
@@ -73,6 +82,11 @@ void SettingsMenu::SwitchSound() {
 
 void SettingsMenu::SwitchAnalytics() {
     if (ads == nullptr) return;
+    // After a refusal only a new answer to the consent question turns the statistics back on.
+    if (ConsentRefused()) {
+        ChangeConsent();
+        return;
+    }
     ads->SetAnalyticsEnabled(!ads->AnalyticsEnabled());
     UpdateValues();
 }

@@ -44,6 +44,8 @@ public:
     // Shows the consent question again; its answer replaces the saved one.
     void ChangeConsent();
     void Localize() override { UpdateValues(); }
+    // The player answered the consent question with no: ads and statistics stay general.
+    bool ConsentRefused() const;
     void OnConsentAnswered(bool /*consent*/) override { UpdateValues(); }
 
 protected:

@@ -77,6 +77,7 @@ private:
         root.Read("waterLine", config.waterLine, Presence::Optional);
         root.Read("swimingLine", config.swimingLine, Presence::Optional);
         root.Read("swimingBottomLine", config.swimingBottomLine, Presence::Optional);
+        root.Read("wheelBonusMinMult", config.wheelBonusMinMult, Presence::Optional);
         root.ReadArtList("backgrounds", config.backgrounds);
         root.ReadArtList("maps", config.maps);
         root.ReadObjects("boats", [this](ObjectReader& e, size_t) { ReadBoat(e, config.boats.emplace_back()); });

@@ -21,6 +21,15 @@ struct ChestConfig {
     std::string eventIcon;
     std::string chestIcon;
     int maxChests = 0;  // 0 = no limit
+
+    // The most items a chest of this kind holds: the draw takes min up to max - 1 (min alone when
+    // they meet), wherever the chest comes from.
+    int MostItems() const { return max > min ? max - 1 : min; }
+    // "2-3", or "2" when every chest of the kind holds the same.
+    std::string ItemsRange() const {
+        const int most = MostItems();
+        return most > min ? std::to_string(min) + "-" + std::to_string(most) : std::to_string(min);
+    }
 };
 
 }  // namespace ruvi

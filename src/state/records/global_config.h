@@ -35,6 +35,9 @@ struct GlobalConfig {
     float waterLine = 2.75f;
     float swimingLine = 1.5f;
     float swimingBottomLine = -6.5f;
+    // The least multiplier a crit or fish-value bonus from the wheel runs at: the wheel's x1
+    // sectors would otherwise grant a bonus that changes nothing.
+    int wheelBonusMinMult = 1;
     std::vector<std::string> backgrounds;  // art per map number
     std::vector<UpgradeConfig> upgrades;
     std::vector<FishTemplate> fishes;

@@ -22,7 +22,7 @@ TEST(SoundSynth, EveryNamedSoundIsThereShortAndAudible) {
     const auto sounds = SoundSynth::GameSounds();
     for (const char* name : {"pull", "fish_catch_start", "fish_catch_finish", "fish_tap", "level_complete",
                              "text_bubble", "text_typing", "map_move", "click", "buy", "equip", "unequip",
-                             "chest_open", "chest_object", "roulette_start", "roulette_finish"}) {
+                             "chest_open", "chest_object", "roulette_start", "roulette_finish", "celebrate"}) {
         auto it = sounds.find(name);
         ASSERT_NE(it, sounds.end()) << name;
         EXPECT_GT(it->second.Seconds(), 0.01f) << name;

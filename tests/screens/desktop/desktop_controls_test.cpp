@@ -10,14 +10,14 @@
 #include "platform/services/local_ad_network.h"
 #include "platform/stores/preference_store.h"
 #include "scene/fish.h"
-#include "screens/common/notice_board.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/popup_stack.h"
 #include "screens/desktop/key_table.h"
 #include "screens/session_fixture.h"
 #include "services/ads_analytics_manager.h"
 #include "services/scene_pause.h"
 #include "services/sound_switch.h"
+#include "ui_kit/notice_board.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/popup_stack.h"
 
 namespace ruvi::test {
 namespace {

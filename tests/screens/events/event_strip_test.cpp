@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "hud/game_menu.h"
-#include "hud/shadow_text.h"
 #include "hud/wave_panel.h"
 #include "platform/core/affine2.h"
 #include "platform/core/game_object.h"
 #include "platform/log_capture.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_geometry.h"
 #include "platform/ui/scroll_rect.h"
-#include "screens/common/popup_stack.h"
+#include "platform/ui/ui_geometry.h"
 #include "screens/events/events_fixture.h"
 #include "screens/events/player_event_item.h"
 #include "screens/events/player_event_list.h"
 #include "state/player_state.h"
+#include "ui_kit/popup_stack.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/core/scene.h"
 #include "platform/headless/scripted_pointer.h"
 #include "scene/fish.h"
-#include "screens/common/popup_frame.h"
 #include "screens/events/player_event_item.h"
 #include "screens/events/player_event_list.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi::test {
 

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "hud/game_menu.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/scene.h"
 #include "platform/log_capture.h"
 #include "platform/services/local_event_analytics.h"
 #include "platform/ui/button.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_stack.h"
 #include "screens/events/events_fixture.h"
 #include "screens/events/player_event_item.h"
 #include "screens/events/quests_system.h"
 #include "screens/events/reward_menu.h"
 #include "state/fish_body.h"
 #include "state/player_state.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_stack.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/events/bonus_menu.h"
 #include "screens/events/daily_menu.h"
 #include "screens/events/fishnet_menu.h"
@@ -18,6 +15,9 @@
 #include "screens/session_fixture.h"
 #include "state/player_state.h"
 #include "state/util.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {

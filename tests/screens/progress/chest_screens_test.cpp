@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/events/player_event_item.h"
 #include "screens/events/player_event_list.h"
 #include "screens/progress/chest_menu.h"
@@ -15,6 +12,9 @@
 #include "screens/screen_shots.h"
 #include "screens/session_fixture.h"
 #include "state/player_state.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {
@@ -66,7 +66,7 @@ TEST_P(ChestScreens, TheCostFallsWithTheTimeLeftAndIsRedWhenThePearlsAreShort) {
     State().pearlResource = 4;
     Inspect(chest);
     ASSERT_TRUE(Shown("Chest1"));
-    EXPECT_EQ(Label(DETAIL + "Title"), Localization::GetString("Items:") + " 2-4");
+    EXPECT_EQ(Label(DETAIL + "Title"), Localization::GetString("Items:") + " 2-3") << "as many as the chest can hold";
     EXPECT_EQ(Label(DETAIL + "OpenButton/Price"), Localization::GetString("(cost:") + " <color=red>10</color>");
     EXPECT_FALSE(OpenButton().IsInteractable());
     EXPECT_TRUE(SaveShot(Session(), "chest_detail", Lang()));
@@ -189,14 +189,12 @@ TEST_P(ChestScreens, APearlChestPaysWithinItsRangeAfterTheVideoOnly) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ChestScreens, ::testing::Values("en-US", "ru-RU"));
 
-TEST(ChestColumn, ItemsLineUpInAWindingColumn) {
+TEST(ChestColumn, ItemsLineUpDownTheMiddle) {
     struct Case {
         int place;
         Vec2 at;
     };
-    for (const Case c : {Case{0, {300, 20}}, Case{1, {300, -110}}, Case{2, {300, -240}}, Case{3, {150, -240}},
-                         Case{6, {-300, -240}}, Case{7, {-300, -370}}, Case{8, {-150, -370}}, Case{11, {300, -370}},
-                         Case{12, {300, -500}}, Case{13, {150, -500}}}) {
+    for (const Case c : {Case{0, {0, 20}}, Case{1, {0, -130}}, Case{2, {0, -280}}, Case{5, {0, -730}}}) {
         const Vec2 at = OpenChestMenu::PlaceOf(c.place);
         EXPECT_FLOAT_EQ(at.x, c.at.x) << c.place;
         EXPECT_FLOAT_EQ(at.y, c.at.y) << c.place;

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "hud/game_menu.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -21,6 +20,7 @@
 #include "state/content/content_loader.h"
 #include "state/fish_body.h"
 #include "state/player_state.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {
@@ -186,17 +186,21 @@ TEST_F(MapScreen, PastTheLastContentLevelTheMapFollowsTheRepeatingLevels) {
 
 TEST_F(MapScreen, TheExperiencePanelShowsTheBankedBonus) {
     StartFrom({.exp = 30, .expNext = 25});
-    State().reputation = 5;
+    State().reputation = 5000;
     OpenMap();
-    EXPECT_EQ(Map().currentIncomeBonusText->GetText(), "+150%");
-    EXPECT_EQ(Map().currentExpText->GetText(), " x 30 EXP =");
+    // The shipped ascentRate: each point 5000 × 0.00006 = 30 %, and 30 points make ×10.
+    EXPECT_EQ(Map().currentIncomeBonusText->GetText(), "×10.0");
+    EXPECT_EQ(Map().currentExpText->GetText(), Localization::GetString("Current:") + " 30 EXP × 30% =");
+    EXPECT_EQ(Map().currentReputationText->GetText(), Localization::GetStringWithString("expPerPoint", "30"))
+        << "the panel says what the numbers are";
     ASSERT_GE(State().GetExpNext(), 25);
     EXPECT_NE(Map().nextRestartExpText->GetText().find(" " + std::to_string(State().GetExpNext()) + " "),
               std::string::npos);
 }
 
 TEST_F(MapScreen, AnAscentBanksTheExperienceRaisesTheRewardAndReplaysLevelOne) {
-    StartComplete(6, {.exp = 5, .expNext = 10});
+    // Enough experience that going home pays the ×3 the shipped content asks for.
+    StartComplete(6, {.exp = 5, .expNext = 2500});
     State().DetectFirstCatch(Session().Config().fishes[3].fishConfig);
     ASSERT_GT(State().reputation, 0) << "a fish caught for the first time gives reputation";
     State().CalculateAll();
@@ -226,6 +230,25 @@ TEST_F(MapScreen, AnAscentBanksTheExperienceRaisesTheRewardAndReplaysLevelOne) {
     EXPECT_EQ(State().waveProgress, 1);
     OpenMap();
     EXPECT_EQ(Point(0)->image->color, MapItem::CURRENT_LOOK);
+}
+
+TEST(MapSign, StandsClearOfTheStopsTheWayAndTheBoatInsideTheChart) {
+    // A zigzag way: the next stop has its neighbours down-left and up-left.
+    const std::vector<Vec2> route{{-150, -300}, {100, -100}, {-150, 100}, {100, 300}};
+    const Vec2 next = route[1];
+    const Vec2 ship{-150 - MapMenu::SHIP_OFFSET, -300};
+    const Vec2 half{150, 85};
+    const Vec2 at = MapMenu::SignPlace(next, route, ship, {367, 652}, half);
+    EXPECT_LE(at.x + half.x, 367.0f) << "inside the chart";
+    EXPECT_GE(at.x - half.x, -367.0f) << "inside the chart";
+    // Clear of every stop (their pictures included), of the way between them and of the boat.
+    std::vector<Vec2> clear = {ship};
+    for (size_t i = 0; i + 1 < route.size(); ++i) {
+        for (float t = 0; t <= 1; t += 0.25f) clear.push_back(route[i] + (route[i + 1] - route[i]) * t);
+    }
+    for (const Vec2& p : clear) {
+        EXPECT_FALSE(std::abs(p.x - at.x) < half.x && std::abs(p.y - at.y) < half.y) << p.x << "," << p.y;
+    }
 }
 
 }  // namespace

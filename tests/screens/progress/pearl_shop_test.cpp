@@ -1,21 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "hud/game_menu.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/services/local_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/notice_board.h"
-#include "screens/common/popup_frame.h"
+#include "screens/services/price_text.h"
+#include "screens/services/store_sheet.h"
 #include "screens/session_fixture.h"
 #include "screens/settings/ankor_menu.h"
-#include "services/price_text.h"
-#include "services/store_sheet.h"
+#include "services/iap_manager.h"
 #include "state/player_state.h"
+#include "ui_kit/notice_board.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {
@@ -116,6 +118,29 @@ TEST_F(PearlShop, APurchasePaidBeforeACrashIsDeliveredAtTheNextStartExactlyOnce)
         Restart();
         Step(2);
         EXPECT_EQ(State().pearlResource, c.pearlsAfter) << "never twice";
+        Stop();
+    }
+}
+
+TEST_F(PearlShop, APaymentTheDiskCannotRecordIsRefusedAndSaysNothingWasCharged) {
+    for (const char* lang : {"en-US", "ru-RU"}) {
+        SCOPED_TRACE(lang);
+        // A folder stands where the ledger goes, so it cannot be written.
+        std::filesystem::create_directories(data / LocalStore::LEDGER_FILE / "in-the-way");
+        Start(lang);
+        Step(2);
+        const int pearls = State().pearlResource;
+        IAP_Manager::BuyProductID("quorvel_2");
+        Tap(Sheet().PayButton());
+        Step(10);
+        EXPECT_EQ(State().pearlResource, pearls);
+        EXPECT_EQ(LastNotice(), Localization::GetString("storeNotRecorded"));
+        Shot("store-not-recorded-" + lang_);
+        Stop();
+        std::filesystem::remove_all(data / LocalStore::LEDGER_FILE);
+        Start(lang);
+        Step(2);
+        EXPECT_EQ(State().pearlResource, pearls) << "nothing is owed after the restart either";
         Stop();
     }
 }

@@ -2,20 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "hud/game_menu.h"
 #include "hud/game_menu_layout.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/claim_buttons.h"
-#include "screens/common/popup_frame.h"
 #include "screens/screen_shots.h"
 #include "screens/session_fixture.h"
 #include "screens/settings/ankor_menu.h"
 #include "state/player_state.h"
 #include "state/scripted_random.h"
+#include "ui_kit/claim_buttons.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {
@@ -89,15 +92,18 @@ TEST_P(LuckyWheel, EverySectorPaysItsPrizeTimesTheInnerMultiplier) {
         EXPECT_EQ(RouletteMenu::SectorOf(Menu().ang2), c.prize.outer);
         EXPECT_EQ(RouletteMenu::SectorOf(Menu().ang1), c.prize.inner);
         const int m = RouletteMenu::rewardMult[static_cast<size_t>(c.prize.inner)];
+        // A bonus never runs at x1, where it would change nothing.
+        const int bonus = std::max(m, Session().Config().wheelBonusMinMult);
+        ASSERT_GT(bonus, 1) << "the shipped content lifts the x1 sectors";
         switch (RouletteMenu::rewards[static_cast<size_t>(c.prize.outer)]) {
             case RouletteReward::FISH:
                 EXPECT_TRUE(s.isBonusValue);
-                EXPECT_EQ(s.bonusValueMult, m);
+                EXPECT_EQ(s.bonusValueMult, bonus);
                 EXPECT_NEAR(s.bonusValueTime, 7200, 1) << "the full time, less the bonus clock's last frames";
                 break;
             case RouletteReward::CRIT:
                 EXPECT_TRUE(s.isBonusCrit);
-                EXPECT_EQ(s.bonusCritMult, m);
+                EXPECT_EQ(s.bonusCritMult, bonus);
                 EXPECT_NEAR(s.bonusCritTime, 900, 1);
                 break;
             case RouletteReward::MONEY:
@@ -119,6 +125,8 @@ TEST_P(LuckyWheel, EverySectorPaysItsPrizeTimesTheInnerMultiplier) {
         if (RouletteMenu::rewards[static_cast<size_t>(c.prize.outer)] != RouletteReward::JACKPOT) {
             EXPECT_EQ(s.jackpot, jackpot + 4);
         }
+        const std::string won = Ui(WHEEL + "/Prize").GetComponent<ShadowText>()->GetText();
+        EXPECT_FALSE(won.empty()) << "the wheel says what was won";
         if (RouletteMenu::rewards[static_cast<size_t>(c.prize.outer)] != RouletteReward::PEARL &&
             RouletteMenu::rewards[static_cast<size_t>(c.prize.outer)] != RouletteReward::JACKPOT) {
             EXPECT_EQ(s.pearlResource, pearls);

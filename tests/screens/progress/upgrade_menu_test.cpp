@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "hud/game_menu.h"
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/tab_strip.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/member_upgrade_menu.h"
 #include "screens/progress/progress_fixture.h"
 #include "screens/progress/upgrade_rows.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
+#include "ui_kit/tab_strip.h"
 
 namespace ruvi::test {
 namespace {
@@ -67,7 +67,8 @@ TEST_F(UpgradeScreen, ABuyTapSpendsTheMoneyRaisesTheDamageOnTheHudAndRebuildsThe
     EXPECT_EQ(State().GetUpgradeLevel(*gun.upgrade), 1);
     EXPECT_NE(DamageShown(), damageBefore);
     Settle();
-    EXPECT_EQ(Row("upgradeBubbleGun").itemName->GetText(), Localization::GetString("upgradeBubbleGun") + " x2");
+    EXPECT_EQ(Row("upgradeBubbleGun").itemName->GetText(), Localization::GetString("upgradeBubbleGun") + Localization::GetString(" lvl. ") + "2")
+        << "a level, not a multiplier";
 }
 
 TEST_F(UpgradeScreen, AnUnaffordableRowIsRedAndATapOnItDoesNothing) {
@@ -132,7 +133,8 @@ TEST_F(UpgradeScreen, ALockedMemberShowsItsLevelAndOpensNothingWhileAnOpenMember
     TeamMenuItem& row = MemberRow(locked);
     EXPECT_FALSE(row.priceButton->GetGameObject().ActiveSelf());
     EXPECT_EQ(row.desc->GetText(), Localization::GetString("Reqire location level") + " " +
-                                       std::to_string(members[static_cast<size_t>(locked)].minLevel));
+                                       std::to_string(members[static_cast<size_t>(locked)].minLevel + 1))
+        << "the level the player counts, from 1";
     Tap(row);
     EXPECT_FALSE(Shown(MemberUpgradeMenu::NAME));
     // The member screen opened from elsewhere keeps the lock too.
@@ -142,12 +144,13 @@ TEST_F(UpgradeScreen, ALockedMemberShowsItsLevelAndOpensNothingWhileAnOpenMember
     Tap(*MemberUpgradeMenu::instance->frame->panel->Find("Close"));
     Settle();
 
-    // Member 0 needs no level and comes hired.
+    // Member 0 needs no level; until he is hired he is offered for hire, at no level.
     Tap(*MemberRow(0).icon);
     Settle();
     ASSERT_TRUE(Shown(MemberUpgradeMenu::NAME));
     Shot("member");
-    EXPECT_EQ(MemberUpgradeMenu::instance->upgradeText->GetText(), Localization::GetString("LEVEL UP!"));
+    EXPECT_EQ(MemberUpgradeMenu::instance->upgradeText->GetText(), Localization::GetString("HIRE!"));
+    EXPECT_EQ(MemberRow(0).title->GetText(), Localization::GetString(members[0].memberName));
     Tap(*MemberUpgradeMenu::instance->button);
     Settle();
     EXPECT_EQ(State().GetMemberLevel(members[0]), 2);

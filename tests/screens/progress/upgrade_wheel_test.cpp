@@ -6,12 +6,12 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_geometry.h"
-#include "screens/common/tab_strip.h"
 #include "screens/progress/progress_fixture.h"
 #include "screens/progress/upgrade_menu.h"
 #include "screens/progress/upgrade_rows.h"
 #include "sim/play_policy.h"
 #include "state/player_state.h"
+#include "ui_kit/tab_strip.h"
 
 namespace ruvi::test {
 namespace {

@@ -4,18 +4,18 @@
 
 #include "app/bot/boost_habit.h"
 #include "hud/game_menu.h"
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/popup_stack.h"
 #include "screens/progress/boost_menu.h"
 #include "screens/progress/chest_shop_menu.h"
 #include "screens/session_fixture.h"
 #include "state/player_state.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/popup_stack.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {

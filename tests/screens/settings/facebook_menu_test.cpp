@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "hud/game_menu.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
-#include "platform/ui/button.h"
 #include "platform/services/local_social_service.h"
+#include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/notice_board.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/row_list.h"
+#include "screens/services/social_login_sheet.h"
 #include "screens/session_fixture.h"
 #include "screens/settings/ankor_menu.h"
-#include "services/social_login_sheet.h"
 #include "state/player_state.h"
+#include "ui_kit/notice_board.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/row_list.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {

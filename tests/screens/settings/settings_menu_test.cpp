@@ -4,7 +4,6 @@
 
 #include "hud/game_menu.h"
 #include "hud/rate_system.h"
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
@@ -17,17 +16,18 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/notice_board.h"
-#include "screens/common/popup_frame.h"
-#include "screens/common/tab_strip.h"
+#include "screens/services/consent_menu.h"
 #include "screens/session_fixture.h"
 #include "screens/settings/achievement_menu.h"
 #include "screens/settings/ankor_menu.h"
 #include "screens/settings/rate_menu.h"
 #include "services/ads_analytics_manager.h"
 #include "services/applovin_ad.h"
-#include "services/consent_menu.h"
 #include "state/player_state.h"
+#include "ui_kit/notice_board.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
+#include "ui_kit/tab_strip.h"
 
 namespace ruvi::test {
 namespace {
@@ -218,7 +218,7 @@ TEST_F(SettingsScreens, SendingStarsRecordsTheRatingAndOnlyFiveStarsAimAtTheStor
         Begin();
         Open(RateMenu::NAME);
         Tap(RATE + "/Star" + std::to_string(c.stars));
-        EXPECT_EQ(Label(RATE + "/Stars"), "x" + std::to_string(c.stars));
+        EXPECT_EQ(Label(RATE + "/Stars"), Localization::GetStringWithInt("rateStars", c.stars));
         Tap(RATE + "/Send");
         EXPECT_TRUE(State().isRate);
         EXPECT_EQ(Prefs().GetInt("rate_done", 0), 1);

@@ -1,14 +1,14 @@
-#include "screens/common/tab_strip.h"
+#include "ui_kit/tab_strip.h"
 
 #include <cassert>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/screen_widgets.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -45,7 +45,7 @@ void TabStrip::Paint() {
     }
 }
 
-TabStrip& UiTabStrip(const ScreenContext& context, GameObject& parent, const std::string& name, const UiPlace& place,
+TabStrip& UiTabStrip(const KitContext& context, GameObject& parent, const std::string& name, const UiPlace& place,
                      const std::vector<TabLook>& tabs) {
     GameObject& row = UiBox(parent, name, place);
     auto& strip = row.AddComponent<TabStrip>();

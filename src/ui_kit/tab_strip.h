@@ -11,7 +11,7 @@ namespace ruvi {
 
 class Button;
 class Image;
-struct ScreenContext;
+struct KitContext;
 struct UiPlace;
 
 // A row of tabs of which one is selected: the selected tab is lit, the others dimmed, and a tap
@@ -43,7 +43,7 @@ struct TabLook {
 
 // Tabs of equal width side by side over `place`, the first one selected (without telling
 // onSelect, which is not set yet).
-TabStrip& UiTabStrip(const ScreenContext& context, GameObject& parent, const std::string& name, const UiPlace& place,
+TabStrip& UiTabStrip(const KitContext& context, GameObject& parent, const std::string& name, const UiPlace& place,
                      const std::vector<TabLook>& tabs);
 
 }  // namespace ruvi

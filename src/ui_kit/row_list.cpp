@@ -1,13 +1,13 @@
-#include "screens/common/row_list.h"
+#include "ui_kit/row_list.h"
 
-#include "hud/hud_widgets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
+#include "ui_kit/hud_widgets.h"
 
 namespace ruvi {
 

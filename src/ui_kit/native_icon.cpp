@@ -1,4 +1,4 @@
-#include "hud/native_icon.h"
+#include "ui_kit/native_icon.h"
 
 #include <algorithm>
 

@@ -1,9 +1,7 @@
-#include "screens/common/popup_frame.h"
+#include "ui_kit/popup_frame.h"
 
 #include <algorithm>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "localization/ui/auto_localizator.h"
 #include "platform/core/ease.h"
 #include "platform/core/game_object.h"
@@ -13,9 +11,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/popup_stack.h"
-#include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/kit_context.h"
+#include "ui_kit/popup_stack.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -26,8 +26,8 @@ constexpr float TITLE_BAND = 130;
 constexpr float MARGIN = 36;
 constexpr float CLOSE_SIZE = 96;
 constexpr Color BACKDROP = Color::Rgb(2, 12, 24, 170);
-// Opaque: no text of the screen beneath may show through.
-constexpr Color PANEL = Color::Rgb(0x0B, 0x36, 0x5A, 255);
+// Opaque: a popup over another never lets the rows beneath read through.
+constexpr Color PANEL = Color::Rgb(0x0B, 0x36, 0x5A);
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void PopupFrame::Apply(float progress) {
     }
 }
 
-Popup BuildPopup(const ScreenContext& context, const PopupLook& look) {
+Popup BuildPopup(const KitContext& context, const PopupLook& look) {
     GameObject& root = context.scene.CreateObject(look.name, &context.canvas, [](GameObject& o) {
         o.AddComponent<RectTransform>().Stretch();
         o.AddComponent<CanvasGroup>();

@@ -1,17 +1,17 @@
-#include "services/consent_menu.h"
+#include "screens/services/consent_menu.h"
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/core/scene.h"
 #include "platform/stores/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/navigation_service.h"
-#include "screens/common/popup_frame.h"
 #include "screens/common/screen_context.h"
-#include "screens/common/screen_widgets.h"
 #include "services/ads_analytics_manager.h"
 #include "services/applovin_ad.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/popup_frame.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 namespace {
@@ -44,9 +44,7 @@ void ConsentMenu::Answer(bool consent) {
 ConsentMenu& BuildConsentMenu(const ScreenContext& context) {
     GameObject& canvas = context.scene.CreateObject(
         "ConsentCanvas", nullptr, [](GameObject& o) { o.AddComponent<Canvas>().sortingOrder = SORTING_ORDER; });
-    const ScreenContext onTop{context.scene,      canvas,        context.hud,    context.state, context.config,
-                              context.navigation, context.sound, context.random, context.clock, context.preferences,
-                              context.settings,   context.ads};
+    const KitContext onTop{context.scene, canvas, context.navigation, context.sound};
     PopupLook look;
     look.name = ConsentMenu::NAME;
     look.size = PANEL_SIZE;

@@ -1,6 +1,5 @@
-#include "services/social_login_sheet.h"
+#include "screens/services/social_login_sheet.h"
 
-#include "hud/shadow_text.h"
 #include "localization/ui/auto_localizator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -8,7 +7,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "services/service_sheet.h"
+#include "screens/services/service_sheet.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

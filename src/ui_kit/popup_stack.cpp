@@ -1,9 +1,9 @@
-#include "screens/common/popup_stack.h"
+#include "ui_kit/popup_stack.h"
 
 #include <algorithm>
 
 #include "platform/core/scene.h"
-#include "screens/common/popup_frame.h"
+#include "ui_kit/popup_frame.h"
 
 namespace ruvi {
 

@@ -1,13 +1,13 @@
-#include "services/store_sheet.h"
+#include "screens/services/store_sheet.h"
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "services/price_text.h"
-#include "services/service_sheet.h"
+#include "screens/services/price_text.h"
+#include "screens/services/service_sheet.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

@@ -1,16 +1,16 @@
-#include "screens/common/notice_board.h"
+#include "ui_kit/notice_board.h"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -29,10 +29,13 @@ NoticeBoard* NoticeBoard::Find(const Scene& scene) {
 
 void NoticeBoard::Awake() {
     GetScene().SetService<NoticeBoard>(this);
+    GetScene().SetService<INoticeSink>(this);
 }
 
 void NoticeBoard::OnDestroy() {
-    if (NoticeBoard::Find(GetScene()) == this) GetScene().SetService<NoticeBoard>(nullptr);
+    if (NoticeBoard::Find(GetScene()) != this) return;
+    GetScene().SetService<NoticeBoard>(nullptr);
+    GetScene().SetService<INoticeSink>(nullptr);
 }
 
 void NoticeBoard::Post(const std::string& text, float seconds) {

@@ -1,25 +1,25 @@
-#include "screens/common/screen_widgets.h"
+#include "ui_kit/screen_widgets.h"
 
-#include "hud/shadow_text.h"
 #include "localization/ui/auto_localizator.h"
 #include "platform/audio/sound_service.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/common/screen_context.h"
+#include "ui_kit/kit_context.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
 namespace {
 
-void ClickSound(const ScreenContext& context, Button& button) {
+void ClickSound(const KitContext& context, Button& button) {
     SoundService* sound = &context.sound;
     button.AddListener([sound] { sound->Play("click", 1, 1); });
 }
 
 }  // namespace
 
-TextButton UiTextButton(const ScreenContext& context, GameObject& parent, const std::string& name, const UiPlace& place,
+TextButton UiTextButton(const KitContext& context, GameObject& parent, const std::string& name, const UiPlace& place,
                         const std::string& art, const std::string& textKey, float fontSize) {
     Image& face = UiImage(parent, name, place, art, Color::White(), art.empty() ? place.size.y / 2 : 0);
     if (art.empty()) face.color = HudColors::AQUA;
@@ -34,7 +34,7 @@ TextButton UiTextButton(const ScreenContext& context, GameObject& parent, const 
     return {button, face, label};
 }
 
-Button& UiIconButton(const ScreenContext& context, GameObject& parent, const std::string& name, const UiPlace& place,
+Button& UiIconButton(const KitContext& context, GameObject& parent, const std::string& name, const UiPlace& place,
                      const std::string& icon) {
     Image& face = UiImage(parent, name, place, icon);
     face.raycastTarget = true;

@@ -11,7 +11,7 @@ namespace ruvi {
 class Button;
 class GameObject;
 class ShadowText;
-struct ScreenContext;
+struct KitContext;
 struct UiPlace;
 
 // The pair under every reward: "claim" pays the plain reward, "claim with video" asks the ads
@@ -45,7 +45,7 @@ private:
 
 // Two buttons side by side over `place`: the plain claim (localized `claimKey`) at the left and
 // the video claim with its film mark at the right, whose label the screen sets to what it pays.
-ClaimButtons& UiClaimButtons(const ScreenContext& context, GameObject& parent, const std::string& name,
+ClaimButtons& UiClaimButtons(const KitContext& context, GameObject& parent, const std::string& name,
                              const UiPlace& place, const std::string& placement, const std::string& claimKey = "Claim");
 
 }  // namespace ruvi

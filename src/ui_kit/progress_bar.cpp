@@ -1,12 +1,12 @@
-#include "screens/common/progress_bar.h"
+#include "ui_kit/progress_bar.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "hud/hud_widgets.h"
-#include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
+#include "ui_kit/hud_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

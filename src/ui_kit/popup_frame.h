@@ -14,7 +14,7 @@ class CanvasGroup;
 class Image;
 class GameObject;
 class ShadowText;
-struct ScreenContext;
+struct KitContext;
 
 // The frame of one popup screen, on its root object: it fades and scales the panel in when the
 // popup becomes active and out on Close, keeps the popup on the scene's PopupStack while it is
@@ -84,6 +84,6 @@ struct PopupLook {
 // takes every press (nothing reaches the water or the HUD behind), the panel with its title and
 // close cross, and registers the root with the navigation service under look.category and
 // look.name. Show it with navigation.Show(category, name, true) like every other screen.
-Popup BuildPopup(const ScreenContext& context, const PopupLook& look);
+Popup BuildPopup(const KitContext& context, const PopupLook& look);
 
 }  // namespace ruvi

@@ -1,4 +1,4 @@
-#include "services/price_text.h"
+#include "screens/services/price_text.h"
 
 #include <fmt/format.h>
 

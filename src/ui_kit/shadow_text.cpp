@@ -1,4 +1,4 @@
-#include "hud/shadow_text.h"
+#include "ui_kit/shadow_text.h"
 
 #include <array>
 

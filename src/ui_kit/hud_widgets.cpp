@@ -1,9 +1,9 @@
-#include "hud/hud_widgets.h"
+#include "ui_kit/hud_widgets.h"
 
-#include "hud/shadow_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 

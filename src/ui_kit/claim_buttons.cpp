@@ -1,14 +1,14 @@
-#include "screens/common/claim_buttons.h"
+#include "ui_kit/claim_buttons.h"
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/common/notice_board.h"
-#include "screens/common/screen_widgets.h"
 #include "services/ads_analytics_manager.h"
+#include "ui_kit/notice_board.h"
+#include "ui_kit/screen_widgets.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi {
 
@@ -62,7 +62,7 @@ void ClaimButtons::Say(const std::string& key) {
     if (NoticeBoard* board = NoticeBoard::Find(GetScene())) board->Post(Localization::GetString(key), NOTICE_TIME);
 }
 
-ClaimButtons& UiClaimButtons(const ScreenContext& context, GameObject& parent, const std::string& name,
+ClaimButtons& UiClaimButtons(const KitContext& context, GameObject& parent, const std::string& name,
                              const UiPlace& place, const std::string& placement, const std::string& claimKey) {
     GameObject& row = UiBox(parent, name, place);
     auto& pair = row.AddComponent<ClaimButtons>();
