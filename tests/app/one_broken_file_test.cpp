@@ -67,6 +67,22 @@ const Damage DAMAGES[] = {
     {"larger than its cap", [](const fs::path& f) { fs::resize_file(f, input_limits::MAX_SAVE_FILE_BYTES + 1); }},
 };
 
+// Chests count down while the game is closed too, so a later start finds them a few seconds
+// nearer their opening: `later` equals `earlier` but for that.
+void ExpectSameButTheClock(const std::string& file, json later, const json& earlier) {
+    if (file == "chests2.json" && later.contains("chests") && earlier.contains("chests") &&
+        later["chests"].size() == earlier["chests"].size()) {
+        for (std::size_t i = 0; i < later["chests"].size(); ++i) {
+            json& chest = later["chests"][i];
+            const double before = earlier["chests"][i].value("time", 0.0);
+            const double now = chest.value("time", 0.0);
+            EXPECT_TRUE(now <= before && now > before - 300) << "chest " << i << ": " << now << " after " << before;
+            chest["time"] = earlier["chests"][i]["time"];
+        }
+    }
+    EXPECT_EQ(later, earlier) << file;
+}
+
 class OneBrokenFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -118,7 +134,7 @@ TEST_F(OneBrokenFile, ChangesNoValueOfAnotherFile) {
             const std::map<std::string, json> damaged = StartFrom("damaged", file, &damage);
             for (const std::string& other : SAVE_FILES) {
                 if (other == file) continue;
-                EXPECT_EQ(damaged.at(other), undamaged.at(other)) << other;
+                ExpectSameButTheClock(other, damaged.at(other), undamaged.at(other));
             }
         }
     }

@@ -118,6 +118,7 @@ std::vector<std::string> LocalStore::CheckLedger(const nlohmann::json& object) {
             }
         }
         for (const auto& item : entry.items()) {
+            // A named key, not a structured binding: clang cannot capture those.
             const std::string& key = item.key();
             const bool known = std::any_of(std::begin(LEDGER_FIELDS), std::end(LEDGER_FIELDS),
                                            [&key](const LedgerField& f) { return key == f.key; });
