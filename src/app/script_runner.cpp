@@ -8,6 +8,7 @@
 
 #include "app/game_session.h"
 #include "app/script_values.h"
+#include "app/ui_object_lookup.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/rect_transform.h"
 
@@ -19,26 +20,6 @@ namespace {
 Vec2 ToScreen(const ScreenGeometry& screen, Vec2 point) {
     return screen.CanvasToScreen(
         {point.x - ScreenGeometry::REFERENCE_WIDTH / 2, ScreenGeometry::REFERENCE_HEIGHT / 2 - point.y});
-}
-
-// The first active UI object of that name (or at that path from the roots), depth first.
-GameObject* FindUiObject(const Scene& scene, const std::string& name) {
-    if (name.find('/') != std::string::npos) {
-        GameObject* found = scene.Find(name);
-        return found != nullptr && found->ActiveInHierarchy() ? found : nullptr;
-    }
-    std::function<GameObject*(GameObject&)> walk = [&](GameObject& object) -> GameObject* {
-        if (!object.ActiveInHierarchy() || object.IsDestroyed()) return nullptr;
-        if (object.Name() == name && object.GetComponent<RectTransform>() != nullptr) return &object;
-        for (GameObject* child : object.Children()) {
-            if (GameObject* hit = walk(*child)) return hit;
-        }
-        return nullptr;
-    };
-    for (GameObject* root : scene.Roots()) {
-        if (GameObject* hit = walk(*root)) return hit;
-    }
-    return nullptr;
 }
 
 }  // namespace

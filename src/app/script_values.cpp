@@ -26,12 +26,13 @@ std::string OnOff(bool value) {
     return value ? "on" : "off";
 }
 
-const std::array<std::pair<const char*, Reader>, 12>& Values() {
-    static const std::array<std::pair<const char*, Reader>, 12> values{{
+const std::array<std::pair<const char*, Reader>, 13>& Values() {
+    static const std::array<std::pair<const char*, Reader>, 13> values{{
         {"money", [](GameSession& s) { return fmt::format("{:.2f}", s.State().mainResource); }},
         {"pearls", [](GameSession& s) { return fmt::format("{}", s.State().pearlResource); }},
         {"level", [](GameSession& s) { return fmt::format("{}", s.State().levelNumber + 1); }},
         {"wave", [](GameSession& s) { return fmt::format("{}", s.State().waveNumber + 1); }},
+        {"questProgress", [](GameSession& s) { return fmt::format("{:.2f}", s.State().questProgress); }},
         {"bossTime", [](GameSession& s) { return fmt::format("{:.2f}", s.State().bossCurrentTime); }},
         {"paused", [](GameSession& s) { return YesNo(s.GetScene().IsPaused()); }},
         {"fullscreen", [](GameSession& s) { return YesNo(s.GetScene().GetService<IWindowControl>().IsFullscreen()); }},
