@@ -17,9 +17,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/fish_crowd.h"
 #include "app/game_session.h"
 #include "platform/headless/headless_backend.h"
-#include "scene/fish_spawn_system.h"
 
 namespace ruvi {
 namespace {
@@ -88,16 +88,11 @@ struct BenchGame {
         if (LiveFish() < liveFish) throw std::runtime_error("the water did not fill with fish");
     }
 
-    std::size_t LiveFish() { return session.Assets().fishSet.items.size(); }
+    std::size_t LiveFish() { return ruvi::LiveFish(session); }
 
-    // One frame, the spawners told to bring back the fish that swam out of the last one (two
-    // stores: they spawn within the frame, as they would on their own rhythm).
+    // One frame, the spawners told to bring back the fish that swam out of the last one.
     void Frame() {
-        const std::size_t missing = liveFish - std::min(LiveFish(), liveFish);
-        FishSpawnSystem& left = *session.Fishing().leftSpawner;
-        FishSpawnSystem& right = *session.Fishing().rightSpawner;
-        left.timer = left.duration * static_cast<float>(missing / 2);
-        right.timer = right.duration * static_cast<float>(missing - missing / 2);
+        RefillFishCrowd(session, liveFish);
         session.GetEngine().RunFrame();
     }
 };

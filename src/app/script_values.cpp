@@ -74,12 +74,13 @@ std::string ChestsText(const PlayerState& state) {
     return text;
 }
 
-const std::array<std::pair<const char*, Reader>, 16>& Values() {
-    static const std::array<std::pair<const char*, Reader>, 16> values{{
+const std::array<std::pair<const char*, Reader>, 17>& Values() {
+    static const std::array<std::pair<const char*, Reader>, 17> values{{
         {"money", [](GameSession& s) { return fmt::format("{:.2f}", s.State().mainResource); }},
         {"pearls", [](GameSession& s) { return fmt::format("{}", s.State().pearlResource); }},
         {"level", [](GameSession& s) { return fmt::format("{}", s.State().levelNumber + 1); }},
         {"wave", [](GameSession& s) { return fmt::format("{}", s.State().waveNumber + 1); }},
+        {"questProgress", [](GameSession& s) { return fmt::format("{:.2f}", s.State().questProgress); }},
         {"bossTime", [](GameSession& s) { return fmt::format("{:.2f}", s.State().bossCurrentTime); }},
         {"paused", [](GameSession& s) { return YesNo(s.GetScene().IsPaused()); }},
         {"fullscreen", [](GameSession& s) { return YesNo(s.GetScene().GetService<IWindowControl>().IsFullscreen()); }},

@@ -229,6 +229,7 @@ void SdlBackend::HandleWindowEvent(Scene& scene, const SDL_WindowEvent& event) {
             input.SetFocus(false);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:  // a browser tab hidden
             minimised_ = true;
             input.SetMinimised(true);
             break;
@@ -360,7 +361,7 @@ float SdlBackend::FrameTime() {
     const int rate = minimised_ ? MINIMISED_FRAME_RATE : idle_ ? std::min(IDLE_FRAME_RATE, cap) : cap;
     const double shortest = 1.0 / rate;
     double seconds = static_cast<double>(now - lastCounter_) / frequency;
-    if (seconds < shortest) {
+    if (seconds < shortest && options_.paceFrames) {
         SDL_Delay(static_cast<Uint32>((shortest - seconds) * 1000.0));
         now = SDL_GetPerformanceCounter();
         seconds = static_cast<double>(now - lastCounter_) / frequency;

@@ -40,6 +40,8 @@ struct SdlBackendOptions {
     std::filesystem::path pictureCache;
     // Frames per second at most, whether or not vsync holds the frame rate already.
     int frameRateCap = 60;
+    // Whether the backend waits out the cap itself; a page's frames are paced by the browser.
+    bool paceFrames = true;
 };
 
 // The game in a resizable portrait window: vsync and a frame-rate cap (a slow tick while
