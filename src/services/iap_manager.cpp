@@ -63,14 +63,19 @@ void IAP_Manager::Deliver(const StorePurchase& purchase) {
         if (AdsAnalyticsManager::instance != nullptr) {
             AdsAnalyticsManager::instance->Purchase(product->id, product->currency, static_cast<float>(product->price));
         }
+        if (product->IsFree()) Say(Localization::GetStringWithInt("storeDelivered", product->pearls));
         purchaseObservers.Notify([&](IPurchaseObserver& o) { o.OnPurchase(product->id); });
     }
     store->Complete(purchase.token);
 }
 
 void IAP_Manager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
-    if (NoticeBoard* board = NoticeBoard::Find(GetScene())) board->Post(Localization::GetString(reason), NOTICE_TIME);
+    Say(Localization::GetString(reason));
     purchaseObservers.Notify([&](IPurchaseObserver& o) { o.OnPurchaseFailed(productId, reason); });
+}
+
+void IAP_Manager::Say(const std::string& text) {
+    if (NoticeBoard* board = NoticeBoard::Find(GetScene())) board->Post(text, NOTICE_TIME);
 }
 
 }  // namespace ruvi

@@ -43,6 +43,7 @@ protected:
 
 private:
     void Deliver(const StorePurchase& purchase);
+    void Say(const std::string& text);
 
     bool restored_ = false;
     ObserverSubscriptions subscriptions_;

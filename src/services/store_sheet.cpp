@@ -32,7 +32,8 @@ StoreSheet& StoreSheet::Create(Scene& scene) {
 void StoreSheet::Ask(const StoreProduct& product, std::function<void(bool confirmed)> answer) {
     answer_ = std::move(answer);
     product_->SetText(Localization::GetStringWithInt("storePearlPack", product.pearls));
-    price_->SetText(PriceText(product.price, product.currency));
+    price_->SetText(product.IsFree() ? Localization::GetString("storeNothingCharged")
+                                     : PriceText(product.price, product.currency));
     panel_->SetActive(true);
 }
 

@@ -1,10 +1,12 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -83,6 +85,18 @@ bool OnSomeDisplay(int x, int y) {
     return false;
 }
 
+// The window's icon: the same picture as the menu entry's.
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& artDirectory) {
+    const std::filesystem::path file = artDirectory / "app_icon.svg";
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (icon == nullptr) {
+        spdlog::warn("{}: the window's icon cannot be read: {}", file.string(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options)
@@ -107,6 +121,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("the window could not open: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
+    SetWindowIcon(window_, options.artDirectory);
     PlaceWindow();
     if (software) {
         spdlog::debug("no graphics device: drawing with SDL's software renderer");

@@ -96,18 +96,23 @@ std::vector<StoreProduct> LocalStore::LoadCatalogue(const std::filesystem::path&
 }
 
 LocalStore::LocalStore(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder,
-                       const IClock& clock)
+                       const std::filesystem::path& settingsFolder, const IClock& clock)
     : ledgerFile_(dataFolder / LEDGER_FILE), clock_(clock) {
     std::vector<std::string> problems;
     catalogue_ = LoadCatalogue(contentFolder / CATALOGUE_FILE, problems);
+    // No money changes hands here: no price is shown, recorded or reported as paid.
+    for (StoreProduct& product : catalogue_) {
+        product.price = 0;
+        product.currency = NO_CURRENCY;
+    }
 
-    const JsonObjectFile settings = ReadOrReport(dataFolder / SETTINGS_FILE, problems);
+    const JsonObjectFile settings = ReadOrReport(settingsFolder / SETTINGS_FILE, problems);
     if (const auto decline = settings.object.find("declinePayments"); decline != settings.object.end()) {
         if (decline->is_boolean()) {
             declinePayments_ = decline->get<bool>();
         } else {
             problems.push_back(
-                fmt::format("{} at /declinePayments: must be true or false", (dataFolder / SETTINGS_FILE).string()));
+                fmt::format("{} at /declinePayments: must be true or false", (settingsFolder / SETTINGS_FILE).string()));
         }
     }
 
