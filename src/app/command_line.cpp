@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app_options.h"
+#include "app/gallery_command.h"
 #include "app/notify_command.h"
 #include "app/play_command.h"
 #include "app/reminders_command.h"
@@ -71,6 +72,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         AddSaveCommands(app, context),
         AddRemindersCommand(app, context),
         AddSimCommand(app, context),
+        AddGalleryCommand(app, context),
         AddNotifyCommand(app, context),
     };
     AddFooterToSubcommands(app, footer);

@@ -27,11 +27,36 @@ struct WheelWay {
 };
 constexpr WheelWay WHEEL_WAYS[] = {{"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
 
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
+// The words of a line without its comment; a quoted word may hold spaces and '#'. False when a
+// quote is left open.
+bool Words(const std::string& line, std::vector<std::string>& words) {
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (const char c : line) {
+        if (quoted) {
+            if (c == '"') {
+                quoted = false;
+            } else {
+                word += c;
+            }
+            continue;
+        }
+        if (c == '#') break;
+        if (c == '"') {
+            quoted = true;
+            inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return !quoted;
 }
 
 bool ReadNumber(const std::string& word, double& out) {
@@ -75,17 +100,28 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptLine& out) {
         }
         return "";
     }
-    if (command == "tap") {
+    if (command == "tap" || command == "click") {
+        const bool tap = command == "tap";
         if (n == 3) {
-            out.kind = ScriptLine::Kind::TapPoint;
+            out.kind = tap ? ScriptLine::Kind::TapPoint : ScriptLine::Kind::ClickPoint;
             return ReadPoint(w[1], w[2], out.from);
         }
-        if (n == 2) {
-            out.kind = ScriptLine::Kind::TapObject;
+        if (n == 2 && !w[1].empty()) {
+            out.kind = tap ? ScriptLine::Kind::TapObject : ScriptLine::Kind::ClickObject;
             out.text = w[1];
             return "";
         }
-        return "tap takes a point (X Y) or the name of a UI object";
+        return fmt::format("{} takes a point (X Y) or the name or path of a UI object (quoted when it has spaces)",
+                           command);
+    }
+    if (command == "expect") {
+        out.kind = ScriptLine::Kind::Expect;
+        out.absent = n == 3 && w[1] == "no";
+        if ((n != 2 && !out.absent) || w.back().empty() || (n == 2 && w[1] == "no")) {
+            return "expect takes the name or path of a UI object, or 'no' and one: expect Map, expect no Map";
+        }
+        out.text = w.back();
+        return "";
     }
     if (command == "swipe") {
         if (n != 5 && n != 6) return "swipe takes two points and optionally the frames it lasts: X1 Y1 X2 Y2 [FRAMES]";
@@ -137,15 +173,25 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptLine& out) {
         out.kind = ScriptLine::Kind::Screenshot;
         out.text = w[1];
         try {
-            CheckOutputFile(out.text, "screenshot", ".png");
+            // The data folder is checked when the run knows it.
+            CheckOutputFile(out.text, "screenshot", ".png", {});
         } catch (const OutputFileError& e) {
             return e.what();
         }
         return "";
     }
     if (command == "print") {
+        if (n == 3 && w[1] == "text" && !w[2].empty()) {
+            out.kind = ScriptLine::Kind::PrintText;
+            out.text = w[2];
+            return "";
+        }
+        if (n == 2 && w[1] == "tree") {
+            out.kind = ScriptLine::Kind::PrintTree;
+            return "";
+        }
         if (n != 2 || !IsScriptValue(w[1])) {
-            return fmt::format("print takes one of: {}", ScriptValueNamesText());
+            return fmt::format("print takes one of: {}, tree, or text and a UI object's name", ScriptValueNamesText());
         }
         out.kind = ScriptLine::Kind::Print;
         out.text = w[1];
@@ -163,8 +209,11 @@ GameScript ParseGameScript(const std::string& text, const std::filesystem::path&
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        const std::vector<std::string> words = Words(line);
+        std::vector<std::string> words;
+        if (!Words(line, words)) {
+            problems.push_back(fmt::format("{}:{}: a quote is not closed", file.string(), number));
+            continue;
+        }
         if (words.empty()) continue;
         ScriptLine parsed;
         parsed.line = number;

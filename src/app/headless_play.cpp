@@ -1,5 +1,7 @@
 #include "app/headless_play.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <csignal>
 #include <limits>
@@ -7,6 +9,7 @@
 
 #include "app/autoplay_bot.h"
 #include "app/game_session.h"
+#include "app/output_file_check.h"
 #include "app/play_command.h"
 #include "app/recorded_run.h"
 #include "app/recording_backend.h"
@@ -37,7 +40,14 @@ int PlayHeadless(const CommandContext& context, const PlayOptions& options) {
     std::optional<GameScript> script;
     std::unique_ptr<ReplaySetup> replay;
     try {
-        if (!options.script.empty()) script = ReadGameScript(options.script);
+        if (!options.script.empty()) {
+            script = ReadGameScript(options.script);
+            const std::filesystem::path data = ProtectedDataFolder(context.Paths().dataDir);
+            for (const ScriptLine& line : script->lines) {
+                if (line.kind != ScriptLine::Kind::Screenshot) continue;
+                CheckOutputFile(line.text, fmt::format("{}:{}: screenshot", options.script, line.line), ".png", data);
+            }
+        }
         if (!options.replay.empty()) replay = PrepareReplay(options.replay, context);
     } catch (const ScriptError& error) {
         context.err << "ruvi: the script cannot run:\n" << error.what() << "\n";
@@ -78,7 +88,7 @@ int PlayHeadless(const CommandContext& context, const PlayOptions& options) {
     std::optional<AutoplayBot> bot;
     if (options.autoplay) bot.emplace(session);
     std::optional<ScriptRunner> runner;
-    if (script) runner.emplace(*script, session, backend, context.out);
+    if (script) runner.emplace(*script, session, backend, context.out, context.err);
     // A script or a replay lasts as long as it does, unless --seconds cuts it short.
     const bool runsToItsEnd = replay || (script && !options.secondsGiven);
     const double seconds = runsToItsEnd ? std::numeric_limits<double>::infinity() : options.seconds;
@@ -87,17 +97,12 @@ int PlayHeadless(const CommandContext& context, const PlayOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     RunSummary summary;
     Engine& engine = session.GetEngine();
-    try {
-        while (summary.gameSeconds < seconds - 1e-6 && stop.Caught() == 0) {
-            if (bot) bot->BeforeFrame(backend.Pointer());
-            if (runner && !runner->BeforeFrame()) break;
-            if (!engine.RunFrame()) break;
-            summary.gameSeconds += session.GetScene().Time().unscaledDeltaTime;
-            ++summary.frames;
-        }
-    } catch (const ScriptError& error) {
-        context.err << "ruvi: the script stopped: " << error.what() << "\n";
-        return 1;
+    while (summary.gameSeconds < seconds - 1e-6 && stop.Caught() == 0) {
+        if (bot) bot->BeforeFrame(backend.Pointer());
+        if (runner && !runner->BeforeFrame()) break;
+        if (!engine.RunFrame()) break;
+        summary.gameSeconds += session.GetScene().Time().unscaledDeltaTime;
+        ++summary.frames;
     }
     session.SaveNow();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -120,6 +125,10 @@ int PlayHeadless(const CommandContext& context, const PlayOptions& options) {
         context.err << "ruvi: stopped by " << SignalName(signal) << " after " << summary.frames
                     << " frames; the progress so far is saved\n";
         return 128 + signal;
+    }
+    if (runner && runner->Failures() > 0) {
+        context.err << "ruvi: " << runner->Failures() << " line(s) of the script failed\n";
+        return 1;
     }
     return 0;
 }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/stores/data_folder.h"
+#include "platform/stores/file_preference_store.h"
+
 namespace ruvi {
 
 namespace fs = std::filesystem;
@@ -18,13 +21,57 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Where writing `path` would land: every symbolic link followed, one that points at nothing
+// yet too (a write through it creates its target), with no trailing separator.
+fs::path Resolved(const fs::path& path) {
+    std::error_code error;
+    fs::path resolved = fs::absolute(path, error);
+    for (int hops = 0; hops < 40 && fs::is_symlink(resolved, error); ++hops) {
+        const fs::path target = fs::read_symlink(resolved, error);
+        if (error) break;
+        resolved = target.is_absolute() ? target : resolved.parent_path() / target;
+    }
+    const fs::path followed = fs::weakly_canonical(resolved, error);
+    resolved = error ? resolved.lexically_normal() : followed;
+    while (resolved.has_relative_path() && resolved.filename().empty()) resolved = resolved.parent_path();
+    return resolved;
+}
+
+bool Within(const fs::path& path, const fs::path& folder) {
+    const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return inFolder == folder.end();
+}
+
+// A second name of a file of the folder: the same file under a hard link from outside.
+bool NamesAFileOf(const fs::path& file, const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || fs::hard_link_count(file, error) < 2 || error) return false;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (fs::equivalent(it->path(), file, error)) return true;
+    }
+    return false;
+}
+
+void RefuseInsideDataFolder(const fs::path& path, const std::string& option, const fs::path& dataFolder) {
+    if (dataFolder.empty()) return;
+    const fs::path folder = Resolved(dataFolder);
+    if (Within(Resolved(path), folder) || NamesAFileOf(path, folder)) {
+        throw OutputFileError(fmt::format(
+            "{} {}: is inside the data folder {}, where it could overwrite the player's save; write it elsewhere",
+            option, path.string(), dataFolder.string()));
+    }
+}
+
 }  // namespace
 
-void CheckOutputFile(const fs::path& file, const std::string& option, const std::string& extension) {
+void CheckOutputFile(const fs::path& file, const std::string& option, const std::string& extension,
+                     const fs::path& dataFolder) {
     const auto fail = [&](const std::string& why) {
         throw OutputFileError(fmt::format("{} {}: {}", option, file.string(), why));
     };
     if (file.filename().empty()) fail("names a folder, not a file");
+    RefuseInsideDataFolder(file, option, dataFolder);
     if (!extension.empty() && Lower(file.extension().string()) != extension) {
         fail(fmt::format("the file is written as {}, so its name must end in {}", extension.substr(1), extension));
     }
@@ -34,6 +81,37 @@ void CheckOutputFile(const fs::path& file, const std::string& option, const std:
     if (!fs::is_directory(folder, error)) fail(fmt::format("there is no folder {}", folder.string()));
     if (access(folder.c_str(), W_OK) != 0) fail(fmt::format("the folder {} cannot be written to", folder.string()));
     if (fs::exists(file, error) && access(file.c_str(), W_OK) != 0) fail("the file cannot be written over");
+}
+
+void CheckOutputFolder(const fs::path& folder, const std::string& option, const fs::path& dataFolder) {
+    const auto fail = [&](const std::string& why) {
+        throw OutputFileError(fmt::format("{} {}: {}", option, folder.string(), why));
+    };
+    RefuseInsideDataFolder(folder, option, dataFolder);
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) fail("is a file, not a folder");
+    const fs::path absolute = fs::absolute(folder, error);
+    // Any game's save, not only this run's: pictures or reports never mix with a player's files.
+    for (fs::path at = absolute; !at.empty(); at = at.parent_path()) {
+        if (fs::exists(at / FilePreferenceStore::FILE_NAME, error)) {
+            fail(fmt::format("{} holds a game's save; give a folder outside it", at.string()));
+        }
+        if (at == at.parent_path()) break;
+    }
+    fs::path existing = absolute;
+    while (!existing.empty() && !fs::is_directory(existing, error) && existing != existing.parent_path()) {
+        existing = existing.parent_path();
+    }
+    if (access(existing.c_str(), W_OK) != 0) fail(fmt::format("the folder {} cannot be written to", existing.string()));
+}
+
+fs::path ProtectedDataFolder(const fs::path& dataDir) {
+    if (!dataDir.empty()) return dataDir;
+    try {
+        return DefaultDataFolderPath();
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 }  // namespace ruvi

@@ -13,8 +13,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Checks before a run that `file` can be written: its folder exists and is writable, it is not a
-// folder, and (when `extension` is given, as ".png") its name ends so. Throws OutputFileError.
-void CheckOutputFile(const std::filesystem::path& file, const std::string& option, const std::string& extension);
+// Checks before a command writes `file` (as `option`, e.g. "--record") that it can be written:
+// its folder exists and is writable, it is not a folder, and (when `extension` is given, as
+// ".png") its name ends so. It must also lie outside `dataFolder`, the player's save, and not be
+// one of its files under another name (a symbolic or hard link): written there it could replace
+// the save. An empty `dataFolder` protects nothing. Throws OutputFileError.
+void CheckOutputFile(const std::filesystem::path& file, const std::string& option, const std::string& extension,
+                     const std::filesystem::path& dataFolder);
+
+// The same for a folder a command fills with files (`ruvi sim --report`, the gallery): it may be
+// made (or is there), is not a file, its nearest existing folder is writable, and it lies outside
+// `dataFolder` and every other game's data folder (one that holds "prefs.json"), so a player's save
+// is never mixed with pictures or reports. It need not exist yet. Throws OutputFileError.
+void CheckOutputFolder(const std::filesystem::path& folder, const std::string& option,
+                       const std::filesystem::path& dataFolder);
+
+// The data folder the outputs of a command must stay out of: `dataDir` when given, else the
+// default one (empty when there is none to find, as without a home folder).
+std::filesystem::path ProtectedDataFolder(const std::filesystem::path& dataDir);
 
 }  // namespace ruvi

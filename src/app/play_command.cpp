@@ -87,9 +87,10 @@ void AddPlayOptions(CLI::App& app, PlayOptions& options) {
 
 int RunPlay(const CommandContext& context, const PlayOptions& options) {
     try {
-        // A bad output path fails now, not after the whole run.
-        if (!options.screenshot.empty()) CheckOutputFile(options.screenshot, "--screenshot", ".png");
-        if (!options.record.empty()) CheckOutputFile(options.record, "--record", "");
+        // A bad output path fails now, not after the whole run (and before the save is opened).
+        const std::filesystem::path data = ProtectedDataFolder(context.Paths().dataDir);
+        if (!options.screenshot.empty()) CheckOutputFile(options.screenshot, "--screenshot", ".png", data);
+        if (!options.record.empty()) CheckOutputFile(options.record, "--record", "", data);
         return options.headless ? PlayHeadless(context, options) : PlayInWindow(context, options);
     } catch (const OutputFileError& error) {
         context.err << "ruvi: " << error.what() << "\n";

@@ -6,7 +6,11 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "app/output_file_check.h"
+
+#include "platform/services/local_store.h"
 #include "platform/services/seeded_random_source.h"
 #include "platform/services/system_clock.h"
 #include "platform/services/utc_time.h"
@@ -21,6 +25,7 @@
 #include "platform/stores/store_folder.h"
 #include "state/player_state.h"
 #include "state/save_json.h"
+#include "state/save_keys.h"
 #include "state/save_limits.h"
 
 namespace ruvi {
@@ -121,16 +126,23 @@ ordered_json Describe(const PlayerState& s, const IPreferenceStore& prefs) {
     return out;
 }
 
-// An export written over a file of the save itself would destroy it.
-void RefuseTargetInsideSave(const fs::path& dataFolder, const fs::path& file) {
-    const fs::path target = fs::weakly_canonical(file);
-    if (target.parent_path() != fs::weakly_canonical(dataFolder)) return;
-    for (const std::string& name : SaveFileNames()) {
-        if (target.filename() == name) {
-            throw SaveCommandError(fmt::format(
-                "refused: '{}' is a file of the save itself; export to another name", file.string()));
+// The purchases of the store's ledger as they are kept: every entry of the export, and every
+// purchase of the save's own ledger that the export does not know (paid after it was made, or an
+// export from before the ledger was part of the save), since a payment is never forgotten.
+json LedgerAfterImport(const std::map<std::string, json>& imported, StoreFolder& save) {
+    json purchases = json::array();
+    std::set<std::string> tokens;
+    const auto add = [&](const json& ledger) {
+        const auto list = ledger.find("purchases");
+        if (list == ledger.end() || !list->is_array()) return;
+        for (const json& entry : *list) {
+            const std::string token = entry.is_object() ? entry.value("token", "") : "";
+            if (!token.empty() && tokens.insert(token).second) purchases.push_back(entry);
         }
-    }
+    };
+    if (const auto found = imported.find(LocalStore::LEDGER_FILE); found != imported.end()) add(found->second);
+    add(save.Object(LocalStore::LEDGER_FILE));
+    return {{"purchases", purchases}};
 }
 
 fs::path MakeBackupFolder(const fs::path& dataFolder, const IClock& clock) {
@@ -201,8 +213,15 @@ void ShowSave(const fs::path& dataFolder, GlobalConfig& config, IRemoteSettings&
     SaveFolder save = ReadSaveFolder(dataFolder);
     InMemorySaveStore saveStore;
     json prefsValues = json::object();
+    std::vector<SaveProblem> problems = save.broken;
+    json ledger = json::object();
     for (auto& [name, object] : save.files) {
-        if (name == PREFERENCES_FILE) {
+        if (!IsRestoredFile(name)) {
+            // Read by the services, not by the restore: checked as an import would check them.
+            const auto found = CheckSaveFile(name, object);
+            problems.insert(problems.end(), found.begin(), found.end());
+            if (name == LocalStore::LEDGER_FILE) ledger = std::move(object);
+        } else if (name == PREFERENCES_FILE) {
             prefsValues = std::move(object);
         } else {
             saveStore.SetFileJson(name, std::move(object));
@@ -214,8 +233,9 @@ void ShowSave(const fs::path& dataFolder, GlobalConfig& config, IRemoteSettings&
     SystemClock clock;
     PlayerState state(config, {&saveStore, &prefs, &settings, &random, &clock});
     state.RestoreState();
+    const auto credited = saveStore.Load<std::vector<std::string>>(save_keys::PEARL_FILE,
+                                                                   save_keys::DELIVERED_PURCHASES, {});
 
-    std::vector<SaveProblem> problems = save.broken;
     for (const auto& report : saveStore.WrongTypeReports()) {
         problems.push_back({report.file, report.key, report.what + "; the game uses the default"});
     }
@@ -225,6 +245,11 @@ void ShowSave(const fs::path& dataFolder, GlobalConfig& config, IRemoteSettings&
     ordered_json shown;
     shown["dataFolder"] = dataFolder.string();
     shown.update(Describe(state, prefs));
+    // What the store was paid for, and which of those the pearls already hold.
+    const auto purchases = ledger.find("purchases");
+    shown["purchases"] = {
+        {"ledger", purchases != ledger.end() ? ordered_json(*purchases) : ordered_json::array()},
+        {"credited", credited}};
     ordered_json listed = ordered_json::array();
     for (const SaveProblem& p : problems) listed.push_back(p.ToString());
     shown["problems"] = listed;
@@ -234,8 +259,12 @@ void ShowSave(const fs::path& dataFolder, GlobalConfig& config, IRemoteSettings&
 
 void ExportSave(const fs::path& dataFolder, const fs::path& file, const IClock& clock,
                 std::ostream& out) {
+    try {
+        CheckOutputFile(file, "save export", "", dataFolder);
+    } catch (const OutputFileError& e) {
+        throw SaveCommandError(e.what());
+    }
     SaveFolder save = ReadSaveFolder(dataFolder);
-    RefuseTargetInsideSave(dataFolder, file);
     std::vector<SaveProblem> problems = save.broken;
     for (const auto& [name, object] : save.files) {
         auto found = CheckSaveFile(name, object);
@@ -264,9 +293,12 @@ void ImportSave(const fs::path& dataFolder, const fs::path& file, const IClock& 
             WriteFileAtomically(files, backup / name, *bytes);
         }
     }
+    const json ledger = LedgerAfterImport(imported, save);
     save.BeginCommit();
     for (const std::string& name : SaveFileNames()) {
-        if (const auto found = imported.find(name); found != imported.end()) {
+        if (name == LocalStore::LEDGER_FILE) {
+            if (!ledger["purchases"].empty()) save.Write(name, ledger);
+        } else if (const auto found = imported.find(name); found != imported.end()) {
             save.Write(name, found->second);
         } else {
             save.Remove(name);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <regex>
 
+#include "platform/services/local_store.h"
+#include "platform/services/reminder_schedule.h"
 #include "platform/services/utc_time.h"
 #include "platform/stores/checked_json_parse.h"
 #include "platform/stores/in_memory_preference_store.h"
@@ -145,17 +147,26 @@ std::optional<std::string> ChestsWithin(const SavedChests& chests) {
     return std::nullopt;
 }
 
-std::optional<std::string> FriendsWithin(const SavedNames& friends) {
-    if (auto rule = NotLonger(friends.names.size(), "names")) return rule;
-    for (std::size_t i = 0; i < friends.names.size(); ++i) {
-        if (auto rule = IsName(friends.names[i])) return fmt::format("[{}]: {}", i, *rule);
+std::optional<std::string> NamesWithin(const std::vector<std::string>& names, const char* what) {
+    if (auto rule = NotLonger(names.size(), what)) return rule;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (auto rule = IsName(names[i])) return fmt::format("[{}]: {}", i, *rule);
     }
     return std::nullopt;
 }
 
+std::optional<std::string> FriendsWithin(const SavedNames& friends) {
+    return NamesWithin(friends.names, "names");
+}
+
+std::optional<std::string> TokensWithin(const std::vector<std::string>& tokens) {
+    return NamesWithin(tokens, "tokens");
+}
+
 const std::map<std::string, std::map<std::string, Check>>& SaveStoreKeys() {
     static const std::map<std::string, std::map<std::string, Check>> KEYS = {
-        {PEARL_FILE, {{PEARL_RESOURCE, IsCount}}},
+        {PEARL_FILE,
+         {{PEARL_RESOURCE, IsCount}, {DELIVERED_PURCHASES, Reads<std::vector<std::string>>(TokensWithin)}}},
         {QUESTS_FILE, {{QUESTS_SOLVED, IsCount}, {QUESTS_CLAIMED, IsCount}, {QUEST_PROGRESS, IsQuestProgress}}},
         {EXP_FILE, {{EXP, IsCount}, {EXP_NEXT, IsCount}}},
         {ROULETTE_FILE, {{FREE_SPINS, IsCount}, {JACKPOT, IsCount}}},
@@ -173,6 +184,26 @@ const std::map<std::string, std::map<std::string, Check>>& SaveStoreKeys() {
         {TUTORIAL_FILE, {{TUTORIALS, Reads<TutorialState>()}}},
     };
     return KEYS;
+}
+
+// Files of the save that are not save-store files of keys, each checked whole by the reader of
+// the service that writes it: one message per fault, naming the JSON path and the rule.
+using WholeFileCheck = std::function<std::vector<std::string>(const nlohmann::json&)>;
+
+const std::map<std::string, WholeFileCheck>& WholeFileChecks() {
+    static const std::map<std::string, WholeFileCheck> CHECKS = {
+        {LocalStore::LEDGER_FILE, LocalStore::CheckLedger},
+        {ReminderSchedule::FILE_NAME,
+         [](const nlohmann::json& object) {
+             std::vector<std::string> problems;
+             const std::string prefix = std::string(ReminderSchedule::FILE_NAME) + ": ";
+             for (std::string& problem : ScheduleFromJson(object, ReminderSchedule::FILE_NAME).problems) {
+                 problems.push_back(problem.rfind(prefix, 0) == 0 ? problem.substr(prefix.size()) : problem);
+             }
+             return problems;
+         }},
+    };
+    return CHECKS;
 }
 
 // The preference keys the game reads, with their types: money halves, progress, the fish flags,
@@ -233,10 +264,15 @@ const std::vector<std::string>& SaveFileNames() {
     static const std::vector<std::string> NAMES = [] {
         std::vector<std::string> names;
         for (const auto& [name, keys] : SaveStoreKeys()) names.push_back(name);
+        for (const auto& [name, check] : WholeFileChecks()) names.push_back(name);
         names.push_back(PREFERENCES_FILE);
         return names;
     }();
     return NAMES;
+}
+
+bool IsRestoredFile(const std::string& name) {
+    return WholeFileChecks().count(name) == 0;
 }
 
 std::vector<SaveProblem> CheckSaveFileName(const std::string& name) {
@@ -254,6 +290,10 @@ std::vector<SaveProblem> CheckSaveFile(const std::string& name, const nlohmann::
     if (!problems.empty()) return problems;
     if (!object.is_object()) {
         return {{name, "", "expected a JSON object of keys, found " + DescribeJsonValue(object)}};
+    }
+    if (const auto whole = WholeFileChecks().find(name); whole != WholeFileChecks().end()) {
+        for (std::string& rule : whole->second(object)) problems.push_back({name, "", std::move(rule)});
+        return problems;
     }
     const bool preferences = name == PREFERENCES_FILE;
     for (const auto& [key, value] : object.items()) {

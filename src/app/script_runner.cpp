@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "app/game_session.h"
 #include "app/script_values.h"
+#include "app/ui_query.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_geometry.h"
 
 namespace ruvi {
 
@@ -19,26 +20,6 @@ namespace {
 Vec2 ToScreen(const ScreenGeometry& screen, Vec2 point) {
     return screen.CanvasToScreen(
         {point.x - ScreenGeometry::REFERENCE_WIDTH / 2, ScreenGeometry::REFERENCE_HEIGHT / 2 - point.y});
-}
-
-// The first active UI object of that name (or at that path from the roots), depth first.
-GameObject* FindUiObject(const Scene& scene, const std::string& name) {
-    if (name.find('/') != std::string::npos) {
-        GameObject* found = scene.Find(name);
-        return found != nullptr && found->ActiveInHierarchy() ? found : nullptr;
-    }
-    std::function<GameObject*(GameObject&)> walk = [&](GameObject& object) -> GameObject* {
-        if (!object.ActiveInHierarchy() || object.IsDestroyed()) return nullptr;
-        if (object.Name() == name && object.GetComponent<RectTransform>() != nullptr) return &object;
-        for (GameObject* child : object.Children()) {
-            if (GameObject* hit = walk(*child)) return hit;
-        }
-        return nullptr;
-    };
-    for (GameObject* root : scene.Roots()) {
-        if (GameObject* hit = walk(*root)) return hit;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -67,12 +48,24 @@ bool ScriptRunner::Run(const ScriptLine& line) {
         case ScriptLine::Kind::TapPoint:
             pointer.Tap(ToScreen(scene.Screen(), line.from));
             return true;
-        case ScriptLine::Kind::TapObject: {
-            GameObject* object = FindUiObject(scene, line.text);
-            if (object == nullptr) Fail(line, fmt::format("there is no UI object '{}' on screen now", line.text));
-            pointer.TapUi(*object);
+        case ScriptLine::Kind::TapObject:
+        case ScriptLine::Kind::ClickObject: {
+            GameObject* object = ui_query::Find(scene, line.text);
+            if (object == nullptr) {
+                Fail(line, fmt::format("there is no UI object '{}' on screen now", line.text));
+                return false;
+            }
+            const Vec2 centre = ScreenCentreOf(*object->GetComponent<RectTransform>());
+            if (line.kind == ScriptLine::Kind::TapObject) {
+                pointer.Tap(centre);
+            } else {
+                pointer.Click(centre);
+            }
             return true;
         }
+        case ScriptLine::Kind::ClickPoint:
+            pointer.Click(ToScreen(scene.Screen(), line.from));
+            return true;
         case ScriptLine::Kind::Swipe: {
             const Vec2 from = ToScreen(scene.Screen(), line.from);
             const Vec2 to = ToScreen(scene.Screen(), line.to);
@@ -97,12 +90,31 @@ bool ScriptRunner::Run(const ScriptLine& line) {
         case ScriptLine::Kind::Print:
             out_ << line.text << ": " << ReadScriptValue(session_, line.text).value_or("?") << "\n";
             return false;
+        case ScriptLine::Kind::PrintText:
+            if (const GameObject* object = ui_query::Find(scene, line.text)) {
+                out_ << "text " << line.text << ": " << ui_query::TextOf(*object) << "\n";
+            } else {
+                Fail(line, fmt::format("there is no UI object '{}' on screen now", line.text));
+            }
+            return false;
+        case ScriptLine::Kind::PrintTree:
+            ui_query::PrintTree(scene, out_);
+            return false;
+        case ScriptLine::Kind::Expect: {
+            const bool there = ui_query::Find(scene, line.text) != nullptr;
+            if (there == line.absent) {
+                Fail(line, line.absent ? fmt::format("'{}' is on screen, and it was expected not to be", line.text)
+                                       : fmt::format("'{}' was expected on screen, and it is not there", line.text));
+            }
+            return false;
+        }
     }
     return false;
 }
 
-void ScriptRunner::Fail(const ScriptLine& line, const std::string& why) const {
-    throw ScriptError(fmt::format("{}:{}: {}", script_.file.string(), line.line, why));
+void ScriptRunner::Fail(const ScriptLine& line, const std::string& why) {
+    ++failures_;
+    err_ << fmt::format("ruvi: {}:{}: {}\n", script_.file.string(), line.line, why);
 }
 
 }  // namespace ruvi

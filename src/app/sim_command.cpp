@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/output_file_check.h"
 #include "sim/sim_report.h"
 #include "sim/simulator.h"
 #include "state/content/content_loader.h"
@@ -54,6 +55,15 @@ int RunSim(const CommandContext& context, const SimOptions& options) {
         return 1;
     }
     const AppPaths paths = context.Paths();
+    if (!options.reportDir.empty()) {
+        try {
+            // Checked before the hours of play, not after.
+            CheckOutputFolder(options.reportDir, "--report", ProtectedDataFolder(paths.dataDir));
+        } catch (const OutputFileError& error) {
+            context.err << "ruvi sim: " << error.what() << "\n";
+            return 2;
+        }
+    }
     ContentLoadResult content = LoadContent(paths.contentDir, paths.assetsDir);
     if (!content.problems.empty()) {
         context.err << "ruvi sim: the content is not valid:\n";

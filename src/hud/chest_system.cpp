@@ -16,21 +16,13 @@ void ChestSystem::OnDisable() {
 }
 
 void ChestSystem::Update(float dt) {
-    UpdateTime(dt);
+    playerState->RunChestClocks(dt);
 }
 
 void ChestSystem::OnTime(float time) {
-    UpdateTime(time);
+    playerState->RunChestClocks(time);
     // Two hours bought with pearls must not be lost to a restart.
     playerState->SaveChests();
-}
-
-void ChestSystem::UpdateTime(float t) {
-    for (const PlayerChestPtr& chest : playerState->playerChests) {
-        if (chest->time <= 0) continue;
-        chest->time -= t;
-        if (chest->time < 0) chest->time = 0;
-    }
 }
 
 }  // namespace ruvi

@@ -15,8 +15,6 @@ public:
     PlayerState* playerState = nullptr;
 
     void OnTime(float time) override;
-    // Each held chest still counting loses `t` seconds, stopping at 0.
-    void UpdateTime(float t);
 
 protected:
     void OnEnable() override;

@@ -11,11 +11,7 @@ class PlayerState;
 // runs once the first quest has been claimed.
 class DailySystem : public Component {
 public:
-    static constexpr double DAY_SECONDS = 86400;
-
     PlayerState* playerState = nullptr;
-
-    void CheckDaily();
 
 protected:
     void Start() override;

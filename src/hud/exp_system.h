@@ -1,18 +1,17 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "state/exp_clock.h"
 
 namespace ruvi {
 
 class PlayerState;
 
-// Grants a minute of play experience for every 60 s the scene runs, at most one a frame.
+// Runs the experience clock (a minute of play experience for every 60 s) while the scene runs.
 class ExpSystem : public Component {
 public:
-    static constexpr float MINUTE = 60;
-
     PlayerState* playerState = nullptr;
-    float time = 0;
+    ExpClock clock;
 
 protected:
     void Update(float dt) override;

@@ -73,6 +73,11 @@ void Tutorial1::Close(int number) {
 }
 
 void Tutorial1::DispatchFirst(PlayerEventType type) {
+    // A screen opened since the guide spoke stays uncovered: the event waits in the strip.
+    if (const auto* navigation = GetScene().FindService<NavigationService>();
+        navigation != nullptr && navigation->AnyShownBesides(CATEGORY, NAME)) {
+        return;
+    }
     for (const PlayerEventPtr& e : playerState->playerEvents) {
         if (e->eventType == type) {
             playerState->DispatchEvent(e);

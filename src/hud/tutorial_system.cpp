@@ -27,13 +27,17 @@ void TutorialSystem::Start() {
 }
 
 void TutorialSystem::Check() {
-    if (playerState->tutorial.Intro) return;
-    playerState->tutorial.Intro = true;
-    playerState->SaveTutorial();
+    if (!playerState->BeginIntro()) return;
     ShowTutorial(Tutorial1::NAME);
 }
 
 void TutorialSystem::ShowTutorial(const std::string& id) {
+    if (const auto* navigation = GetScene().FindService<NavigationService>();
+        navigation != nullptr && navigation->AnyShownBesides(Tutorial1::CATEGORY, id)) {
+        GetScene().After(
+            WAIT_STEP, [this, id] { ShowTutorial(id); }, this);
+        return;
+    }
     PlaySceneSound(GetScene(), "text_bubble", 1, random != nullptr ? random->Range(1.0f, 1.1f) : 1.0f);
     Scene& scene = GetScene();
     scene.Tweens().DelayedCall(0, [&scene, id] {

@@ -16,6 +16,8 @@ class PlayerState;
 class TutorialSystem : public Component, public IQuestObserver {
 public:
     static constexpr float CHECK_DELAY = 0.5f;
+    // How often a step that waits for the player's screens to close looks again.
+    static constexpr float WAIT_STEP = 0.25f;
 
     PlayerState* playerState = nullptr;
     // Draws the bubble sound's pitch; none: pitch 1.
@@ -23,7 +25,8 @@ public:
 
     // The first-start check.
     void Check();
-    // Opens the panel `id` and reports the step to analytics.
+    // Opens the panel `id` and reports the step to analytics; while a screen is open (one the
+    // player opened) it waits for the screens to close, so it never covers them.
     void ShowTutorial(const std::string& id);
 
     void OnQuestSolved() override;

@@ -138,8 +138,7 @@ void WavePanel::UpdateBossWave() {
 }
 
 void WavePanel::RestartBossWave() {
-    playerState->bossCurrentTime = playerState->bossTime;
-    playerState->isBossSpawned = false;
+    playerState->RestartBossWave();
     UpdateBossWave();
 }
 
@@ -152,8 +151,7 @@ void WavePanel::Update(float dt) {
     const float left = s.bossTime > 0 ? s.bossCurrentTime / s.bossTime : 0.0f;
     if (Image* fill = bossProgressFill1.Get()) fill->fillAmount = left;
     if (Image* fill = bossProgressFill2.Get()) fill->fillAmount = 1 - left;
-    s.bossCurrentTime -= dt;
-    if (s.bossCurrentTime <= 0) UpdateBossWave();
+    if (s.RunBossClock(dt)) UpdateBossWave();
 }
 
 void WavePanel::OnStateInit() { Init(playerState->waveNumber); }
@@ -165,7 +163,7 @@ void WavePanel::OnLevelStart() {
 
 void WavePanel::OnNextLevel() {
     isBoss = playerState->GetWave().isBoss;
-    if (isBoss) playerState->bossCurrentTime = playerState->bossTime;
+    if (isBoss) playerState->ResetBossClock();
     UpdateBossWave();
 }
 

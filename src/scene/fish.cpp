@@ -13,7 +13,7 @@ void Fish::OnEnable() {
 
 void Fish::OnDisable() {
     if (fishSet != nullptr) fishSet->Remove(this);
-    if (bossState != nullptr && bossState->bossFish == this) bossState->bossFish = nullptr;
+    if (bossState != nullptr) bossState->ForgetBossFish(this);
     bossState = nullptr;
 }
 

@@ -45,36 +45,59 @@ void FishCatchSystem::EmitBurst() {
     if (bubbles != nullptr) bubbles->Emit(random->Range(2, 4));
 }
 
+void FishCatchSystem::StartStroke() {
+    Transform& t = GetTransform();
+    // Still attached when the last lift went unseen; it would streak to the finger.
+    LetGoOfTrail();
+    if (!trailTemplate.empty()) {
+        // Made at the finger so the new ribbon does not start from the last lift.
+        t.SetPosition(FingerWorldPosition());
+        if (GameObject* copy = GetScene().Instantiate(trailTemplate, &GetGameObject())) {
+            copy->GetTransform().SetLocalPosition({0, 0, 0});
+            trail = copy->GetComponent<TrailRenderer>();
+        }
+    }
+    t.SetPosition(FingerWorldPosition());
+    // Off first, so the circle starts afresh at the finger rather than sweep across from where
+    // it stood.
+    SetColliderOn(false);
+    SetColliderOn(true);
+    prevPos = FingerWorldPosition();
+    stroke_ = true;
+}
+
+void FishCatchSystem::EndStroke() {
+    timer = duration;
+    LetGoOfTrail();
+    SetColliderOn(false);
+    stroke_ = false;
+}
+
 void FishCatchSystem::Update(float dt) {
     const Input& input = GetScene().GetInput();
-    // The one pointer stands for the mouse and the first touch alike.
-    if (UiSystem::IsPointerOverUi(GetScene())) return;
+    // A click of the last frame kept its circle for that frame's contacts only.
+    if (clickPending_) {
+        clickPending_ = false;
+        EndStroke();
+    }
+    // The one pointer stands for the mouse and the first touch alike. A press that lands on the
+    // UI belongs to the UI until it is let go, wherever it is dragged.
+    const bool overUi = UiSystem::IsPointerOverUi(GetScene());
+    if (input.PointerDown() && !overUi) StartStroke();
+    if (!stroke_) return;
+    if (input.PointerUp()) {
+        // Pressed and let go within this frame (a window's click): the circle still meets what
+        // it lands on in this frame's contacts.
+        if (input.PointerDown()) {
+            clickPending_ = true;
+            return;
+        }
+        EndStroke();
+        return;
+    }
+    if (!input.PointerHeld() || overUi) return;
 
     Transform& t = GetTransform();
-    if (input.PointerUp()) {
-        timer = duration;
-        LetGoOfTrail();
-        SetColliderOn(false);
-    }
-    if (input.PointerDown()) {
-        // Still attached when the last lift went unseen over the UI; it would streak to the finger.
-        LetGoOfTrail();
-        if (!trailTemplate.empty()) {
-            // Made at the finger so the new ribbon does not start from the last lift.
-            t.SetPosition(FingerWorldPosition());
-            if (GameObject* copy = GetScene().Instantiate(trailTemplate, &GetGameObject())) {
-                copy->GetTransform().SetLocalPosition({0, 0, 0});
-                trail = copy->GetComponent<TrailRenderer>();
-            }
-        }
-        // Off first: after a lift that went unseen over the UI the collider is still on, and it
-        // must start afresh at the finger rather than sweep across from where it stood.
-        SetColliderOn(false);
-        SetColliderOn(true);
-        prevPos = FingerWorldPosition();
-    }
-    if (!input.PointerHeld()) return;
-
     const Vec3 cur = FingerWorldPosition();
     if (!(cur == prevPos)) {
         const float dist = Distance(prevPos, cur);

@@ -18,7 +18,8 @@ class PlayerState;
 class TrailRenderer;
 
 // The invisible catcher under the finger: follows the pointer through the water leaving bubbles,
-// and hits every fish its trigger circle starts touching (once per new contact). Its collider is
+// and hits every fish its trigger circle starts touching (once per new contact). Only a press
+// that lands on the water starts it, never one on the UI. Its collider is
 // continuous, so a swipe that passes straight through a fish within one frame still hits it.
 class FishCatchSystem : public Component {
 public:
@@ -47,6 +48,9 @@ private:
     void SetColliderOn(bool on);
     // Detaches the trail to fade out where it is.
     void LetGoOfTrail();
+    // A press in the water starts a stroke at the finger; a lift ends it.
+    void StartStroke();
+    void EndStroke();
     void EmitBurst();
     void Hit(Fish& fish);
 
@@ -54,6 +58,8 @@ private:
     // takes one hit.
     std::int64_t hitFrame_ = -1;
     std::vector<Handle<Fish>> hitThisFrame_;
+    bool stroke_ = false;
+    bool clickPending_ = false;
 };
 
 }  // namespace ruvi

@@ -5,6 +5,7 @@
 
 #include "platform/services/random_source.h"
 #include "scene/fish_set.h"
+#include "state/fishing_band.h"
 #include "state/player_state.h"
 
 namespace ruvi {
@@ -24,7 +25,7 @@ void FishDirectionSystem::Update(float) {
             const float vertical = random->Range(-1.0f, 1.0f);
             if (fish.fishConfig != nullptr && fish.fishConfig->isBoss) {
                 // A boss time of zero or less lets the boss escape at once; no speed is needed.
-                const float bossSpeed = playerState->bossTime > 0 ? BOSS_CROSSING / playerState->bossTime : 0.0f;
+                const float bossSpeed = playerState->bossTime > 0 ? FishingBand::BOSS_CROSSING / playerState->bossTime : 0.0f;
                 horizontal = fromRight ? -bossSpeed : bossSpeed;
             } else {
                 horizontal *= fish.speed;

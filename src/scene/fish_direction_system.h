@@ -13,9 +13,6 @@ struct GlobalConfig;
 // crosses 12 units in the boss time) and turns every fish back into the swimming band.
 class FishDirectionSystem : public Component {
 public:
-    // World units a boss crosses during the boss time.
-    static constexpr float BOSS_CROSSING = 12;
-
     GlobalConfig* globalConfig = nullptr;
     PlayerState* playerState = nullptr;
     FishSet* fishSet = nullptr;

@@ -1,6 +1,5 @@
 #include "scene/fish_spawn_system.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "platform/core/scene.h"
@@ -22,38 +21,23 @@ void FishSpawnSystem::Update(float dt) {
         SpawnFish();
         timer -= duration;
     }
-    const WaveConfig& wave = playerState->GetWave();
-    if (wave.isBoss && !playerState->isBossSpawned) {
-        playerState->isBossSpawned = true;
-        playerState->bossCurrentTime = playerState->bossTime;
-        Fish* boss = InstantiateFish(wave.GetGoalFish(*globalConfig));
-        playerState->bossFish = boss;
+    if (const FishTemplate* kind = playerState->SpawnBossIfDue()) {
+        Fish* boss = InstantiateFish(*kind);
+        playerState->SetBossFish(boss);
         if (boss != nullptr) boss->bossState = playerState;
     }
 }
 
 void FishSpawnSystem::SpawnFish() {
-    const WaveConfig& wave = playerState->GetLevel(0).waves[playerState->waveNumber];
-    const std::size_t n = std::min(wave.fishes.size(), wave.fishWeights.size());
-    float sum = 0;
-    for (std::size_t i = 0; i < n; ++i) sum += wave.fishWeights[i];
-    const float r = random->Range(0.0f, sum);
-    const FishTemplate* choice = &globalConfig->fishes[0];
-    float total = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        total += wave.fishWeights[i];
-        if (r <= total) {
-            choice = &globalConfig->fishes[static_cast<std::size_t>(wave.fishes[i])];
-            break;
-        }
-    }
-    InstantiateFish(*choice);
-    playerState->DetectFirstReach(choice->fishConfig);
+    const FishTemplate& choice = playerState->ChooseWaveFish(*random);
+    InstantiateFish(choice);
+    playerState->DetectFirstReach(choice.fishConfig);
 }
 
 Fish* FishSpawnSystem::InstantiateFish(const FishTemplate& fishTemplate) {
     Fish* fish = fishPool->Spawn(GetScene(), fishTemplate);
     if (fish == nullptr) return nullptr;
+    fish->lives = playerState->GetFishLives(fishTemplate.fishConfig);
     const float x = GetTransform().Position().x;
     const float y = random->Range(globalConfig->swimingBottomLine, globalConfig->swimingLine);
     const float z = -3 - random->Range(0.0f, 1.0f);

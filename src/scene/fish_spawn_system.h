@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "state/fishing_band.h"
 
 namespace ruvi {
 
@@ -15,13 +16,11 @@ struct GlobalConfig;
 // (its x sign decides which way they face), and the wave's boss once per boss wave.
 class FishSpawnSystem : public Component {
 public:
-    static constexpr float DEFAULT_DURATION = 2;
-
     PlayerState* playerState = nullptr;
     GlobalConfig* globalConfig = nullptr;
     FishPool* fishPool = nullptr;
     IRandomSource* random = nullptr;
-    float duration = DEFAULT_DURATION;
+    float duration = FishingBand::SPAWN_INTERVAL;
     float timer = 0;
 
 protected:

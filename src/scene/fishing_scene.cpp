@@ -52,7 +52,7 @@ constexpr float PULL_HEIGHT = 1.9f;
 // The pull holds the hook up through the middle three fifths of the clip: the chest rides it and
 // is taken at the top, then the empty line goes back down.
 constexpr float PULL_TIME = 5;
-static_assert(PULL_TIME * 0.8f >= Fisher::ON_HOOK_TIME);
+static_assert(PULL_TIME * 0.8f >= FisherClock::ON_HOOK_TIME);
 // How far the fisherman leans back while he hauls, and how the hook swings what hangs on it
 // (degrees, seconds).
 constexpr float PULL_LEAN = 6;
@@ -241,9 +241,9 @@ void BuildEffects(Scene& scene, IRandomSource& random, FishingScene& out) {
 
 }  // namespace
 
-float FishingLayout::ViewHalfWidth() {
-    return CAMERA_SIZE * ScreenGeometry::REFERENCE_WIDTH / ScreenGeometry::REFERENCE_HEIGHT;
-}
+static_assert(FishingLayout::ViewHalfWidth() ==
+                  FishingLayout::CAMERA_SIZE * ScreenGeometry::REFERENCE_WIDTH / ScreenGeometry::REFERENCE_HEIGHT,
+              "the fishing band's view keeps the canvas's proportions");
 
 FishingScene BuildFishingScene(Scene& scene, PlayerState& playerState, GlobalConfig& globalConfig,
                                FishingAssets& assets, IRandomSource& random) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/handle.h"
 #include "scene/fishing_assets.h"
+#include "state/fishing_band.h"
 
 namespace ruvi {
 
@@ -36,17 +37,14 @@ struct FishingScene {
 
 // World layout of the fishing scene.
 struct FishingLayout {
-    static constexpr float CAMERA_SIZE = 8.5f;  // half the visible height
+    static constexpr float CAMERA_SIZE = FishingBand::CAMERA_SIZE;
     static constexpr float CAMERA_Y = -1;
-    // How far beyond the view's edge the spawners stand.
-    static constexpr float SPAWN_MARGIN = 1.2f;
     static constexpr int EFFECTS_CANVAS_ORDER = 100;
     // The collider layer of fish: fish never touch each other, only the catcher (layer 0).
     static constexpr int FISH_LAYER = 1;
 
-    // Half the visible width: the view keeps the canvas's portrait proportions.
-    static float ViewHalfWidth();
-    static float SpawnerX() { return ViewHalfWidth() + SPAWN_MARGIN; }
+    static constexpr float ViewHalfWidth() { return FishingBand::VIEW_HALF_WIDTH; }
+    static constexpr float SpawnerX() { return FishingBand::SPAWNER_X; }
 };
 
 // Builds the fishing scene into `scene`: the camera over the swimming band and the water line,

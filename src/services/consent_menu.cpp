@@ -107,10 +107,10 @@ ConsentMenu& BuildConsentMenu(const ScreenContext& context) {
     });
     popup.frame.OnHidden([menu] { menu->Hidden(); });
     ShadowText& text =
-        UiLocalizedLabel(popup.body, "consentText", {{0.5f, 1}, {0, -10}, {860, 230}}, 42, TextAlignment::UpperCenter);
+        UiLocalizedLabel(popup.body, "consentText", {{0.5f, 1}, {0, -10}, {860, 270}}, 42, TextAlignment::UpperCenter);
     text.wrap = true;
     ShadowText& dataUse =
-        UiLabel(popup.body, "DataUse", {{0.5f, 1}, {0, -250}, {860, 640}}, 34, TextAlignment::UpperLeft);
+        UiLabel(popup.body, "DataUse", {{0.5f, 1}, {0, -290}, {860, 620}}, 34, TextAlignment::UpperLeft);
     dataUse.wrap = true;
     menu->dataUseText = &dataUse;
     const TextButton accept = UiTextButton(onTop, popup.body, "Accept", {{0.5f, 0}, {0, 170}, {560, 130}},

@@ -18,6 +18,7 @@ constexpr float NOTICE_TIME = 4;
 
 void IAP_Manager::Awake() {
     instance = this;
+    if (store != nullptr) delivery_.emplace(*playerState, *store);
     subscriptions_.Add(playerState->stateObservers, static_cast<IStateObserver*>(this));
     if (store != nullptr) store->SetListener(this);
 }
@@ -51,22 +52,18 @@ void IAP_Manager::OnPurchasePaid(const StorePurchase& purchase) {
     if (restored_) Deliver(purchase);
 }
 
+void IAP_Manager::Update(float) {
+    if (delivery_) delivery_->CompleteSaved();
+}
+
 void IAP_Manager::Deliver(const StorePurchase& purchase) {
-    const StoreProduct* product = store->GetProduct(purchase.productId);
-    if (product == nullptr) {
-        // Kept owed: a later catalogue may know it again.
-        spdlog::error("store: paid purchase {} is for {}, which the store no longer sells; it stays owed",
-                      purchase.token, purchase.productId);
-        return;
-    }
-    if (playerState->RewardPurchasedPearls(product->pearls, purchase.token)) {
+    if (const StoreProduct* product = delivery_->Deliver(purchase)) {
         if (AdsAnalyticsManager::instance != nullptr) {
             AdsAnalyticsManager::instance->Purchase(product->id, product->currency, static_cast<float>(product->price));
         }
         if (product->IsFree()) Say(Localization::GetStringWithInt("storeDelivered", product->pearls));
         purchaseObservers.Notify([&](IPurchaseObserver& o) { o.OnPurchase(product->id); });
     }
-    store->Complete(purchase.token);
 }
 
 void IAP_Manager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/core/component.h"
@@ -8,6 +9,7 @@
 #include "services/purchase_observer.h"
 #include "state/observer_list.h"
 #include "state/observer_subscriptions.h"
+#include "state/purchase_delivery.h"
 #include "state/state_observers.h"
 
 namespace ruvi {
@@ -18,7 +20,7 @@ class PlayerState;
 // every paid purchase exactly once, whether or not a shop screen is open, including purchases
 // paid in an earlier run and not delivered then (the game closed or crashed in between); those
 // are delivered once the saved state has been restored. The store is told a purchase is complete
-// only after its pearls are saved.
+// only after its pearls are on disk (see PurchaseDelivery).
 class IAP_Manager : public Component, public IStoreListener, public IStateObserver {
 public:
     static constexpr std::array<const char*, 4> kProductIDConsumables{"quorvel_1", "quorvel_2", "quorvel_3",
@@ -40,11 +42,13 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update(float dt) override;
 
 private:
     void Deliver(const StorePurchase& purchase);
     void Say(const std::string& text);
 
+    std::optional<PurchaseDelivery> delivery_;
     bool restored_ = false;
     ObserverSubscriptions subscriptions_;
 };

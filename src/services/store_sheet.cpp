@@ -6,10 +6,16 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "services/price_text.h"
 #include "services/service_sheet.h"
 
 namespace ruvi {
+namespace {
+
+constexpr float DETAIL_HEIGHT = 130;
+
+}  // namespace
 
 StoreSheet& StoreSheet::Create(Scene& scene) {
     StoreSheet* sheet = nullptr;
@@ -24,6 +30,9 @@ StoreSheet& StoreSheet::Create(Scene& scene) {
     sheet->panel_ = &parts.panel;
     sheet->product_ = &parts.headline;
     sheet->price_ = &parts.detail;
+    // "Nothing is charged" is a sentence: it may take two lines where a price takes one.
+    parts.detail.wrap = true;
+    parts.detail.Rect().SetSizeDelta({parts.detail.Rect().Size().x, DETAIL_HEIGHT});
     sheet->pay_ = &parts.confirm;
     sheet->cancel_ = &parts.cancel;
     return *sheet;

@@ -15,7 +15,7 @@ long long ItemStrength(const PlayerState& state, const ItemConfig& item) {
 }  // namespace
 
 bool PlayPolicy::IsOffered(const PlayerState& state, const UpgradeConfig& line) {
-    return line.boatLevel <= state.boatLevel && (line.maxValue == 0 || state.GetUpgradeLevel(line) < line.maxValue);
+    return state.IsUpgradeOffered(line);
 }
 
 const UpgradeConfig* PlayPolicy::CheapestUpgrade(const PlayerState& state) {
@@ -111,14 +111,8 @@ bool PlayPolicy::ShouldTravel(const PlayerState& state, float completeForSeconds
     return state.isLevelComplete && completeForSeconds >= TRAVEL_DELAY;
 }
 
-double PlayPolicy::AscentGain(const PlayerState& state) {
-    const double now = state.reputation / 100.0 * state.exp + 1;
-    const double after = state.reputation / 100.0 * (state.exp + state.GetExpNext()) + 1;
-    return after / now;
-}
-
 bool PlayPolicy::IsAscentWorthTaking(const PlayerState& state, float secondsSinceTravel) {
-    return secondsSinceTravel >= STALL_SECONDS && AscentGain(state) >= ASCENT_GAIN;
+    return secondsSinceTravel >= STALL_SECONDS && state.CanAscend() && state.GetAscentGain() >= ASCENT_GAIN;
 }
 
 }  // namespace ruvi

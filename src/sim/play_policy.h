@@ -24,7 +24,7 @@ public:
     // Going home pays once the run has stalled this long (no travel to a next level) and the
     // banked experience at least multiplies what a fish pays by ASCENT_GAIN.
     static constexpr float STALL_SECONDS = 30 * 60;
-    static constexpr double ASCENT_GAIN = 2;
+    static constexpr double ASCENT_GAIN = 3;
 
     // The upgrade screen offers a line once its boat is owned and while it is below its limit.
     static bool IsOffered(const PlayerState& state, const UpgradeConfig& line);
@@ -48,8 +48,6 @@ public:
     // The boss time ran out and the escaped boss has left the water.
     static bool ShouldRetryBoss(const PlayerState& state);
     static bool ShouldTravel(const PlayerState& state, float completeForSeconds);
-    // What a fish pays after going home, as a multiple of what it pays now.
-    static double AscentGain(const PlayerState& state);
     static bool IsAscentWorthTaking(const PlayerState& state, float secondsSinceTravel);
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
@@ -66,6 +67,14 @@ json BuildSimReport(const Simulator& sim, std::uint32_t seed) {
                           {"time", t.questSolved[i]}});
     }
     report["quests"] = quests;
+    // Quests done in each hour of play, and pearls earned (an hour without any still counts).
+    const auto hours = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(sim.Now() / HOUR)));
+    std::vector<int> questsByHour(hours, 0);
+    for (double time : t.questSolved) ++questsByHour[std::min(hours - 1, static_cast<std::size_t>(time / HOUR))];
+    report["questsByHour"] = questsByHour;
+    std::vector<int> pearlsByHour = t.pearlsEarnedByHour;
+    pearlsByHour.resize(std::max(pearlsByHour.size(), hours), 0);
+    report["pearlsEarnedByHour"] = pearlsByHour;
     report["levels"] = Milestones(t.levelReached);
     report["maps"] = Milestones(t.mapReached);
     report["firstUpgrade"] = Milestones(t.firstUpgrade);

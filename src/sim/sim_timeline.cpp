@@ -7,12 +7,14 @@ namespace ruvi {
 
 SimTimeline::SimTimeline(PlayerState& state) : state_(state) {
     state_.mainResourceObservers.Add(this);
+    state_.pearlResourceObservers.Add(this);
     state_.fishDamageObservers.Add(this);
     state_.questObservers.Add(this);
 }
 
 SimTimeline::~SimTimeline() {
     state_.mainResourceObservers.Remove(this);
+    state_.pearlResourceObservers.Remove(this);
     state_.fishDamageObservers.Remove(this);
     state_.questObservers.Remove(this);
 }
@@ -63,6 +65,13 @@ void SimTimeline::OnMainResourceChange(double value) {
     earnedThisMinute_ += value;
     earned += value;
     lastPaid_ = value;
+}
+
+void SimTimeline::OnPearlResourceChange(int value) {
+    if (value <= 0) return;
+    const auto hour = static_cast<std::size_t>(now_ / 3600);
+    if (pearlsEarnedByHour.size() <= hour) pearlsEarnedByHour.resize(hour + 1, 0);
+    pearlsEarnedByHour[hour] += value;
 }
 
 void SimTimeline::OnFishDamage(double /*value*/, FishBody& fish) {

@@ -13,7 +13,10 @@ class PlayerState;
 // What happened in a simulated run, and when (seconds of play): the first time of each
 // milestone, a sample of the economy every minute, every purchase and every boss fight. It
 // listens to the state for money and catches, and is told of the player's own actions.
-class SimTimeline : public IMainResourceObserver, public IFishDamageObserver, public IQuestObserver {
+class SimTimeline : public IMainResourceObserver,
+                    public IPearlResourceObserver,
+                    public IFishDamageObserver,
+                    public IQuestObserver {
 public:
     struct Sample {
         double time = 0;
@@ -46,6 +49,7 @@ public:
     void NoteShopVisit(bool affordable);
 
     void OnMainResourceChange(double value) override;
+    void OnPearlResourceChange(int value) override;
     void OnFishDamage(double value, FishBody& fish) override;
     void OnQuestSolved() override;
     // A skipped quest is done without being solved: it is noted when the skip claims it.
@@ -59,6 +63,7 @@ public:
     std::optional<double> firstAscentWorthTaking;
     std::vector<double> ascents;
     std::vector<double> purchases;  // upgrade purchases, in order
+    std::vector<int> pearlsEarnedByHour;  // pearls paid in each hour of play, spending aside
     std::vector<Sample> samples;
     std::vector<BossFight> bossFights;
     long long caught = 0;

@@ -1,9 +1,7 @@
 #include "sim/simulator.h"
 
-#include <algorithm>
-#include <cmath>
+#include <tuple>
 
-#include "scene/fisher.h"
 #include "sim/play_policy.h"
 
 namespace ruvi {
@@ -12,8 +10,6 @@ namespace {
 
 constexpr float DT = static_cast<float>(Simulator::STEP);
 constexpr float MINUTE = 60;
-// The money box pays this much fishing time (the game setting's default).
-constexpr float MONEY_BOX_SECONDS = 500;
 
 StateServices Services(ISaveStore& save, IPreferenceStore& preferences, IRemoteSettings& settings,
                        IRandomSource& random, IClock& clock) {
@@ -33,15 +29,13 @@ constexpr std::uint32_t HAND_SEED_OFFSET = 0x9e3779b9u;
 }  // namespace
 
 Simulator::Simulator(GlobalConfig& config, const PlayerProfile& profile, std::uint32_t seed)
-    : config_(config),
-      profile_(profile),
+    : profile_(profile),
       gameRandom_(seed),
       handRandom_(seed + HAND_SEED_OFFSET),
       state_(config, Services(saveStore_, preferences_, settings_, gameRandom_, clock_)),
       quests_(state_),
       timeline_(state_),
-      water_(state_, gameRandom_),
-      fisherTimer_(Fisher::FIRST_WAIT) {
+      water_(state_, gameRandom_) {
     state_.RestoreState();
     quests_.InitQuest();
     NoteLevel();
@@ -119,17 +113,9 @@ void Simulator::Fish() {
 }
 
 void Simulator::RunTimers() {
-    for (const PlayerChestPtr& chest : state_.playerChests) {
-        if (chest->time > 0) chest->time = std::max(0.0f, chest->time - DT);
-    }
-    if (state_.netIncome > 0 && state_.netValue < state_.netMax) {
-        state_.netValue = std::min(state_.netMax, state_.netValue + state_.netIncome * DT);
-    }
-    expTimer_ += DT;
-    if (expTimer_ >= MINUTE) {
-        expTimer_ -= MINUTE;
-        state_.RewardExp(1);
-    }
+    state_.RunChestClocks(DT);
+    state_.FillFishnet(DT);
+    exp_.Run(state_, DT);
     minuteTimer_ += DT;
     if (minuteTimer_ >= MINUTE - DT / 2) {
         minuteTimer_ = 0;
@@ -139,45 +125,19 @@ void Simulator::RunTimers() {
     LandChests();
 }
 
-// The fisherman's timing and choice of chest, as on the boat.
+// The fisherman on the boat: his chest rides the hook before it lands.
 void Simulator::PullChest() {
-    if (state_.questsClaimed == Fisher::TUTORIAL_QUEST && !state_.tutorial.Tutorial5_Spawned) {
-        state_.tutorial.Tutorial5_Spawned = true;
-        fisherTimer_ = Fisher::FIRST_WAIT;
+    if (!fisher_.Run(state_, DT)) return;
+    if (const ChestTemplate* chest = fisher_.Pull(state_, gameRandom_)) {
+        hooked_.push_back({now_ + FisherClock::ON_HOOK_TIME, &chest->chestConfig});
     }
-    if (fisherTimer_ > 0 && state_.questsClaimed >= 1) fisherTimer_ -= DT;
-    if (fisherTimer_ > 0) return;
-    if (state_.questsClaimed == Fisher::TUTORIAL_QUEST &&
-        std::any_of(state_.playerChests.begin(), state_.playerChests.end(), [](const PlayerChestPtr& c) {
-            return c->chestConfig != nullptr && c->chestConfig->type == ChestType::Items;
-        })) {
-        fisherTimer_ = Fisher::FIRST_WAIT;
-        return;
-    }
-    fisherTimer_ =
-        gameRandom_.Range(Fisher::WAIT_MIN, Fisher::WAIT_MAX) * (1 + 0.5f * static_cast<float>(state_.GetChestCount()));
-    if (state_.GetChestCount() >= state_.services.settings->GetInt("max_chests", Fisher::DEFAULT_MAX_CHESTS)) return;
-    if (config_.chests.size() <= 3) return;
-    const ChestTemplate& chest = state_.questsClaimed < Fisher::TUTORIAL_QUEST    ? config_.chests[0]
-                                 : state_.questsClaimed == Fisher::TUTORIAL_QUEST ? config_.chests[3]
-                                                                                  : state_.GetRandomChest();
-    const ChestConfig& kind = chest.chestConfig;
-    if (kind.maxChests > 0 && state_.GetChestCount(kind.type) >= kind.maxChests) return;
-    hooked_.push_back({now_ + Fisher::ON_HOOK_TIME, &chest});
 }
 
 void Simulator::LandChests() {
     while (!hooked_.empty() && hooked_.front().landsAt <= now_) {
-        const ChestConfig& config = hooked_.front().chest->chestConfig;
+        const ChestConfig& config = *hooked_.front().chest;
         hooked_.erase(hooked_.begin());
-        auto chest = std::make_shared<PlayerChest>();
-        chest->chestConfig = &config;
-        chest->time = config.openTime;
-        const int count = gameRandom_.Range(config.min, config.max);
-        const bool randomItems = state_.questsClaimed > Fisher::TUTORIAL_QUEST;
-        for (int i = 0; i < count; ++i) chest->items.push_back(randomItems ? config_.GetRandomItem(gameRandom_) : 0);
-        state_.AddChest(chest, true);
-        state_.SaveChests();
+        state_.LandCaughtChest(config, gameRandom_);
     }
 }
 
@@ -192,10 +152,7 @@ void Simulator::Shop() {
 void Simulator::TendMeta() {
     AdvanceQuestsByHand();
     for (ChestType type : {ChestType::Items, ChestType::Pearls, ChestType::Nothing}) OpenReadyChests(type);
-    if (PlayPolicy::ShouldEmptyFishnet(state_)) {
-        state_.RewardMainResource(state_.netPrice * state_.netValue);
-        state_.netValue = 0;
-    }
+    if (PlayPolicy::ShouldEmptyFishnet(state_)) state_.EmptyFishnet(1);
     while (const TeamMemberConfig* member = PlayPolicy::CheapestMember(state_)) {
         state_.PurchaseMember(*member);
         timeline_.NoteMember(member->id);
@@ -232,19 +189,17 @@ void Simulator::OpenReadyChests(ChestType type) {
     const std::vector<PlayerChestPtr> held = state_.playerChests;
     for (const PlayerChestPtr& chest : held) {
         if (chest->time > 0 || chest->chestConfig == nullptr || chest->chestConfig->type != type) continue;
-        const ChestConfig& config = *chest->chestConfig;
-        switch (config.type) {
+        switch (chest->chestConfig->type) {
             case ChestType::Items:
-                state_.ClaimChest(chest);
-                state_.chestObservers.Notify([&](IChestObserver& o) { o.OnChestClaim(*chest); });
+                state_.OpenChest(chest, 0);
+                state_.FinishChestOpening(*chest);
                 break;
             case ChestType::Money:
-                state_.RemoveChest(chest);
-                state_.RewardMainResource(state_.GetRewardOfTime(MONEY_BOX_SECONDS) * config.value);
+                state_.ClaimMoneyBox(chest, 1);
                 break;
             case ChestType::Pearls:
-                state_.RemoveChest(chest);
-                state_.RewardPearlResource(gameRandom_.Range(config.min, config.max + 1));
+                if (state_.globalConfig->economy.pearlChestNeedsVideo) break;  // the simulated player watches no videos
+                state_.OpenPearlChest(chest, gameRandom_);
                 break;
             case ChestType::Nothing:
                 state_.RemoveChest(chest);

@@ -13,6 +13,8 @@
 #include "sim/player_profile.h"
 #include "sim/sim_timeline.h"
 #include "sim/sim_water.h"
+#include "state/exp_clock.h"
+#include "state/fisher_clock.h"
 #include "state/player_state.h"
 #include "state/quest_tracker.h"
 
@@ -56,7 +58,6 @@ private:
     void Ascend();
     void NoteLevel();
 
-    GlobalConfig& config_;
     PlayerProfile profile_;
     InMemorySaveStore saveStore_;
     InMemoryPreferenceStore preferences_;
@@ -74,14 +75,14 @@ private:
     float swipeCredit_ = 0;
     float shopTimer_ = 0;
     float completeFor_ = 0;
-    float expTimer_ = 0;
+    ExpClock exp_;
     float minuteTimer_ = 0;
-    float fisherTimer_;
+    FisherClock fisher_;
     double lastTravel_ = 0;
     int bossSpawnsSeen_ = 0;
     struct Hooked {
         double landsAt;
-        const ChestTemplate* chest;
+        const ChestConfig* chest;
     };
     std::vector<Hooked> hooked_;
 };

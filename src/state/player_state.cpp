@@ -1,6 +1,8 @@
 #include "state/player_state.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace ruvi {
 
@@ -41,6 +43,22 @@ const WaveConfig& PlayerState::GetWave() const {
     const LevelConfig& level = GetLevel(0);
     assert(waveNumber >= 0 && waveNumber < static_cast<int>(level.waves.size()));
     return level.waves[static_cast<size_t>(waveNumber)];
+}
+
+int PlayerState::GetCycle() const {
+    const int count = static_cast<int>(globalConfig->levels.size());
+    assert(count > 0);
+    return std::max(levelNumber, 0) / count;
+}
+
+double PlayerState::GetFishLives(const FishConfig& fishConfig) const {
+    const EconomyConfig& economy = globalConfig->economy;
+    double lives = fishConfig.lives;
+    if (fishConfig.isBoss && economy.bossLivesInGoalFish > 0) {
+        const FishConfig& goal = GetLevel(0).waves.front().GetGoalFish(*globalConfig).fishConfig;
+        if (!goal.isBoss) lives = std::max(lives, economy.bossLivesInGoalFish * goal.lives);
+    }
+    return economy.cycleGrowth == 1 ? lives : lives * std::pow(economy.cycleGrowth, GetCycle());
 }
 
 bool PlayerState::IsLastLevel() const {

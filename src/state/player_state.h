@@ -9,6 +9,7 @@
 #include "platform/stores/save_store.h"
 #include "state/observer_list.h"
 #include "state/ordered_map.h"
+#include "state/records/away_report.h"
 #include "state/records/global_config.h"
 #include "state/records/item_state.h"
 #include "state/records/fish_state.h"
@@ -19,6 +20,7 @@
 
 namespace ruvi {
 
+class IRandomSource;
 struct FishBody;
 
 using PlayerChestPtr = std::shared_ptr<PlayerChest>;
@@ -35,6 +37,10 @@ public:
     static constexpr int SLOT_COUNT = 4;
     // The highest item level whose copies (2 to the level) still fit an int.
     static constexpr int MAX_ITEM_LEVEL = 30;
+    // The lucky wheel's jackpot grows by this much a spin and starts again from it once won.
+    static constexpr int JACKPOT_STEP = 4;
+    // A day in seconds: the daily reward is due this long after the last check.
+    static constexpr double DAY_SECONDS = 86400;
 
     // Preference keys of each fish kind's flags, indexed by fish id; filled by Init.
     static std::vector<std::string> fishStateCapturedNames;
@@ -91,6 +97,9 @@ public:
     std::vector<PlayerChestPtr> playerChests;
     PlayerChestPtr activeChest;
     UtcTime dayCheckTime = ZERO_DATE;
+    // The latest wall-clock time the game was seen running (ZERO_DATE before the first start).
+    UtcTime lastSeen = ZERO_DATE;
+    AwayReport away;
     bool dailyReward = false;
     int dailyDays = 0;
     bool isFacebookConnected = false;
@@ -147,6 +156,11 @@ public:
     const WaveConfig& GetWave() const;
     // The current wave is the last wave of the level.
     bool IsLastLevel() const;
+    // How many times the level list has been played through in this run (0 on the first pass).
+    int GetCycle() const;
+    // A fish's lives in the current cycle: its content lives (for a boss at least the economy's
+    // bossLivesInGoalFish times its level's first goal fish) grown by the economy's cycleGrowth.
+    double GetFishLives(const FishConfig& fishConfig) const;
     int GetReputation() const { return reputation; }
     int GetExp() const { return exp; }
     const std::vector<PlayerEventPtr>& GetEvents() const { return playerEvents; }
@@ -171,7 +185,12 @@ public:
     void CalculateBoatPriceReduction();
     double GetDamage() const;
     int GetExpNext() const;
-    double GetIncomeBonus(double deltaExp) const;
+    // The ascent's factor on fish pay with `bankedExp` banked; now: GetAscentFactor(exp).
+    double GetAscentFactor(int bankedExp) const;
+    // What a fish pays after going home now, as a multiple of what it pays now.
+    double GetAscentGain() const;
+    // Going home now pays at least the economy's ascentMinGain.
+    bool CanAscend() const;
     double GetUpgradeValue(UpgradeType upgradeType, int upgradeValue,
                            UpgradeAffectType affectType) const;
 
@@ -184,11 +203,17 @@ public:
     void SpendPearlResource(int value);
     // Credits the pearls of a store purchase once: the pearls and the purchase's token are saved
     // in one write, so a purchase delivered again (after a crash before the store heard of it)
-    // credits nothing. False when `token` was credited before.
+    // credits nothing. False when `token` was credited before. The write is tried at once, but a
+    // failed one (a full disk) leaves the credit in memory: see PurchasedPearlsSaved.
     bool RewardPurchasedPearls(int value, const std::string& token);
+    // True once every purchase credited so far is on disk with its pearls.
+    bool PurchasedPearlsSaved();
     bool HasMainResource(double value) const { return value <= mainResource; }
     bool HasPearlResource(int value) const { return pearlResource >= value; }
     double GetRewardOfTime(float time) const;
+    // Under the economy's incomeFishPerSecond, what a second of income pays per unit of reward:
+    // that many of the level's first goal fish. 0 while the setting is off.
+    double GetLevelIncome() const;
     void RewardExp(int minutes);
     void StartLevel();
     void NextLevel();
@@ -196,6 +221,25 @@ public:
     // good), the run starts again at the first level, which must be played again, and the stats
     // are recomputed so the banked experience counts at once. Saves, then starts the level.
     void Ascend();
+    // The spawner's weighted choice of the next fish from the current wave's kinds (the first
+    // fish kind when the weights give none).
+    const FishTemplate& ChooseWaveFish(IRandomSource& random) const;
+    // The boss of a boss wave comes once per try: the first call on such a wave starts the boss
+    // clock and returns the boss to bring; null otherwise.
+    const FishTemplate* SpawnBossIfDue();
+    void SetBossFish(FishBody* fish) { bossFish = fish; }
+    // The boss leaves the water: forgets it when `fish` is the boss.
+    void ForgetBossFish(const FishBody* fish);
+    // The boss clock runs down while the boss swims and the level is not complete; true on the
+    // tick it runs out.
+    bool RunBossClock(float dt);
+    void ResetBossClock() { bossCurrentTime = bossTime; }
+    // The restart after an escape: the clock starts over and the boss comes again.
+    void RestartBossWave();
+    // The fishnet fills at its income up to its capacity; true on the fill that makes it full.
+    bool FillFishnet(float seconds);
+    // Pays the net's catch times `multiplier` and empties it; returns the money paid.
+    double EmptyFishnet(double multiplier);
     void DetectFirstReach(const FishConfig& fishConfig);
     void DetectFirstCatch(const FishConfig& fishConfig);
     FishState GetFishState(const FishConfig& fishConfig) const;
@@ -204,6 +248,8 @@ public:
     int GetUpgradeLevel(const UpgradeConfig& upgrade) const;
     double GetUpgradePrice(const UpgradeConfig& upgrade) const;
     bool CanPurchaseUpgrade(const UpgradeConfig& upgrade) const;
+    // The upgrade screen lists the line: its boat is owned and it is below its limit.
+    bool IsUpgradeOffered(const UpgradeConfig& line) const;
     bool HasAvailableUpgrade() const;
     void PurchaseUpgrade(const UpgradeConfig& upgrade);
     int GetMemberLevel(const TeamMemberConfig& member) const;
@@ -233,6 +279,27 @@ public:
     void AddChest(const PlayerChestPtr& chest, bool IsCatch);
     void RemoveChest(const PlayerChestPtr& chest);
     void ClaimChest(const PlayerChestPtr& chest);
+    bool HoldsChest(const PlayerChestPtr& chest) const;
+    // Every held chest's opening countdown runs down by `seconds`, stopping at zero.
+    void RunChestClocks(float seconds);
+    // The chest the fisherman brought up becomes the player's: its opening time, and its item
+    // draws (placeholders before the fixed tutorial chest has come). Saves the chests.
+    void LandCaughtChest(const ChestConfig& config, IRandomSource& random);
+    // Buys a chest of `config` for its pearls, ready to open, in one commit; null (nothing spent)
+    // without the pearls.
+    PlayerChestPtr PurchaseChest(const ChestConfig& config, IRandomSource& random);
+    // What a held money box pays: its value times the fishing reward of the
+    // "money_box_reward_timelength" setting.
+    double GetMoneyBoxReward(const PlayerChest& box) const;
+    // Pays a held money box times `bonus` and removes it; 0 (nothing paid) when it is not held.
+    double ClaimMoneyBox(const PlayerChestPtr& box, int bonus);
+    // Pays a held pearl chest's draw and removes it; 0 when it is not held.
+    int OpenPearlChest(const PlayerChestPtr& chest, IRandomSource& random);
+    // Pays `cost` pearls and claims the chest's items in one commit; false (nothing spent)
+    // without the pearls.
+    bool OpenChest(const PlayerChestPtr& chest, int cost);
+    // The opened chest's screen has shown its items.
+    void FinishChestOpening(PlayerChest& chest);
     void AddEvent(const PlayerEventPtr& e);
     void RemoveEvent(const PlayerEventPtr& e);
     void RemoveEvent(PlayerEventType playerEventType);
@@ -249,6 +316,16 @@ public:
     void Gold();
     void Time();
     void Spin();
+    // Takes one free spin of the lucky wheel; false when none is left.
+    bool UseFreeSpin();
+    // Pays the wheel's prize of `kind` times `multiplier` (after the jackpot has grown by a
+    // step); returns the pearls paid.
+    int PayRoulette(RouletteReward kind, int multiplier);
+    // Buys a boost for its pearls in one commit; false (nothing spent) without the pearls.
+    bool PurchaseBoost(const BoostConfig& boost);
+    void DisconnectFacebook();
+    // The first start's introduction is due once: true the first time, and saved as seen.
+    bool BeginIntro();
     void ConnectFacebook();
     // Befriends the invited: each id that is a social id and not a friend yet, while the list has
     // room (save_limits::MAX_FRIENDS), as a restored save keeps them; then saves the list.
@@ -265,6 +342,11 @@ public:
     // only while a reward is due. False when nothing was paid.
     const DayConfig* GetDay() const;
     bool ClaimDaily();
+    // On the HUD's start: a player who has claimed a quest gets CheckDaily; a new one starts the
+    // day count now.
+    void StartDaily();
+    // A day after the last check the daily reward is due, and its event goes up while it is.
+    void CheckDaily();
 
     // Persistence.
     // Holds the saves made while it lives together as one commit: a crash or a failed write
@@ -299,6 +381,13 @@ public:
 
     // Rebuilds everything from the stores, recomputes the stats and starts the level.
     void RestoreState();
+    // At the first start of a run: what the time since the game was last seen running brought,
+    // under the economy's awayHours (the fishnet's fill, capped; the chests' countdowns, in full),
+    // written to `away`. A clock set back finds no time away, and time already paid is not paid
+    // again. Saves the chests and the time seen.
+    void ComeBack();
+    // Saves the clock's time as seen running, unless an earlier start saw a later time.
+    void NoteSeen();
 };
 
 }  // namespace ruvi

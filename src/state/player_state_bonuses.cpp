@@ -39,6 +39,79 @@ void PlayerState::Spin() {
     rouletteObservers.Notify([](IRouletteObserver& o) { o.OnSpin(); });
 }
 
+bool PlayerState::UseFreeSpin() {
+    if (freeSpins <= 0) return false;
+    freeSpins -= 1;
+    SaveRoulette();
+    return true;
+}
+
+int PlayerState::PayRoulette(RouletteReward kind, int multiplier) {
+    jackpot += JACKPOT_STEP;
+    SaveRoulette();
+    switch (kind) {
+        case RouletteReward::CRIT:
+            GrantCritBonus(multiplier);
+            return 0;
+        case RouletteReward::FISH:
+            GrantValueBonus(multiplier);
+            return 0;
+        case RouletteReward::MONEY:
+            RewardMainResource(GetRewardOfTime(services.settings->GetFloat("roulette_reward_timelength", 500)) *
+                               multiplier);
+            return 0;
+        case RouletteReward::SPIN:
+            freeSpins += 2;
+            SaveRoulette();
+            return 0;
+        case RouletteReward::JACKPOT: {
+            const int won = jackpot;
+            RewardPearlResource(won);
+            jackpot = JACKPOT_STEP;
+            SaveRoulette();
+            return won;
+        }
+        case RouletteReward::PEARL:
+            RewardPearlResource(3 * multiplier);
+            return 3 * multiplier;
+    }
+    return 0;
+}
+
+bool PlayerState::PurchaseBoost(const BoostConfig& boost) {
+    if (!HasPearlResource(boost.price)) return false;
+    // The price and what the boost changes reach the disk as one commit.
+    const CommitScope commit = SaveTogether();
+    SpendPearlResource(boost.price);
+    switch (boost.boostType) {
+        case BoostType::RESTART:
+            exp += GetExpNext();
+            expNext = 0;
+            SaveState();
+            RestoreState();
+            break;
+        case BoostType::TIME:
+            Time();
+            break;
+        case BoostType::GOLD:
+            Gold();
+            break;
+    }
+    return true;
+}
+
+void PlayerState::DisconnectFacebook() {
+    isFacebookConnected = false;
+    SaveFacebook();
+}
+
+bool PlayerState::BeginIntro() {
+    if (tutorial.Intro) return false;
+    tutorial.Intro = true;
+    SaveTutorial();
+    return true;
+}
+
 void PlayerState::ConnectFacebook() {
     isFacebookConnected = true;
     facebookObservers.Notify([](IFacebookObserver& o) { o.OnFacebookConnected(); });

@@ -1,6 +1,11 @@
-// The daily reward claim.
-#include <algorithm>
+// The daily reward: when it is due, and its claim.
+#include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "platform/services/utc_time.h"
 #include "platform/stores/save_store.h"
 #include "state/player_state.h"
 
@@ -30,6 +35,40 @@ bool PlayerState::ClaimDaily() {
     dailyReward = false;
     SaveDaily();
     return true;
+}
+
+void PlayerState::StartDaily() {
+    if (questsClaimed > 0) {
+        CheckDaily();
+        return;
+    }
+    dayCheckTime = services.clock->UtcNow();
+    SaveDaily();
+}
+
+void PlayerState::CheckDaily() {
+    const UtcTime now = services.clock->UtcNow();
+    // A clock set back (or a save from a clock that ran ahead) would hold the reward off until
+    // that future moment; the day counts from now instead.
+    if (dayCheckTime > now) {
+        spdlog::warn("daily check time {} is later than now ({}); the day counts from now", FormatUtcTime(dayCheckTime),
+                     FormatUtcTime(now));
+        dayCheckTime = now;
+        SaveDaily();
+    }
+    const double passed = std::chrono::duration<double>(now - dayCheckTime).count();
+    if (!dailyReward && passed > DAY_SECONDS) {
+        dailyReward = true;
+        dailyDays = 1;
+        dayCheckTime = now;
+        SaveDaily();
+    }
+    if (dailyReward) {
+        auto e = std::make_shared<PlayerEvent>();
+        e->eventType = PlayerEventType::DAILY;
+        e->icon = globalConfig->dailyIcon;
+        AddEvent(e);
+    }
 }
 
 }  // namespace ruvi

@@ -12,9 +12,7 @@ using namespace save_keys;
 
 namespace {
 
-// Tokens of purchases already credited, kept beside the pearls so that crediting a purchase and
-// remembering it are one write. The newest are kept; a store forgets a purchase long before.
-constexpr const char* DELIVERED_PURCHASES = "deliveredPurchases";
+// The newest tokens are kept; a store forgets a purchase long before.
 constexpr size_t DELIVERED_KEPT = 200;
 
 }  // namespace
@@ -29,10 +27,13 @@ bool PlayerState::RewardPurchasedPearls(int value, const std::string& token) {
     values[PEARL_RESOURCE] = pearlResource;
     values[DELIVERED_PURCHASES] = delivered;
     services.saveStore->SetValues(PEARL_FILE, std::move(values));
-    // On disk before the store marks the purchase delivered in its own ledger.
     services.saveStore->MustReachDisk();
     pearlResourceObservers.Notify([&](IPearlResourceObserver& o) { o.OnPearlResourceChange(value); });
     return true;
+}
+
+bool PlayerState::PurchasedPearlsSaved() {
+    return services.saveStore->IsSaved(PEARL_FILE);
 }
 
 }  // namespace ruvi

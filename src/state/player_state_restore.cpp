@@ -237,6 +237,7 @@ void PlayerState::RestoreState() {
     LoadTutorial();
     SaveState();
     CalculateAll();
+    ComeBack();
     stateObservers.Notify([](IStateObserver& o) { o.OnStateInit(); });
     StartLevel();
 }

@@ -160,14 +160,15 @@ void PlayerState::CalculateReputation() {
 void PlayerState::CalculateReward() {
     reward = (CalculateAdiitiveValue(UpgradeType::FishValue) + 1) *
              CalculateMultipliedValue(UpgradeType::FishValue) *
-             (reputation / 100.0 * exp + 1);
+             GetAscentFactor(exp);
     CalculateNetPrice();
 }
 
 void PlayerState::CalculateNetPrice() {
+    const double levelIncome = GetLevelIncome();
     netPrice = (CalculateAdiitiveValue(UpgradeType::NetPrice) +
                 services.settings->GetFloat("NetPriceStart", 2)) *
-               CalculateMultipliedValue(UpgradeType::NetPrice) * reward;
+               CalculateMultipliedValue(UpgradeType::NetPrice) * reward * (levelIncome > 0 ? levelIncome : 1);
 }
 
 void PlayerState::CalculateBossTime() {
@@ -197,7 +198,13 @@ int PlayerState::GetExpNext() const {
     return static_cast<int>(expMult * static_cast<float>(expNext));
 }
 
-double PlayerState::GetIncomeBonus(double deltaExp) const { return reputation * deltaExp; }
+double PlayerState::GetAscentFactor(int bankedExp) const {
+    return reputation * globalConfig->economy.ascentRate * bankedExp + 1;
+}
+
+double PlayerState::GetAscentGain() const { return GetAscentFactor(exp + GetExpNext()) / GetAscentFactor(exp); }
+
+bool PlayerState::CanAscend() const { return GetAscentGain() >= globalConfig->economy.ascentMinGain; }
 
 double PlayerState::GetUpgradeValue(UpgradeType upgradeType, int upgradeValue,
                                     UpgradeAffectType affectType) const {

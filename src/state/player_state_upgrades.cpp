@@ -34,9 +34,15 @@ bool PlayerState::CanPurchaseUpgrade(const UpgradeConfig& upgrade) const {
     return GetUpgradePrice(upgrade) <= mainResource;
 }
 
+bool PlayerState::IsUpgradeOffered(const UpgradeConfig& line) const {
+    return line.boatLevel <= boatLevel && (line.maxValue == 0 || GetUpgradeLevel(line) < line.maxValue);
+}
+
 bool PlayerState::HasAvailableUpgrade() const {
+    const bool skipMaxed = globalConfig->economy.markSkipsMaxedLines;
     for (const UpgradeConfig& line : globalConfig->upgrades) {
-        if (line.boatLevel <= boatLevel && CanPurchaseUpgrade(line)) return true;
+        const bool offered = skipMaxed ? IsUpgradeOffered(line) : line.boatLevel <= boatLevel;
+        if (offered && CanPurchaseUpgrade(line)) return true;
     }
     return false;
 }

@@ -7,6 +7,9 @@ namespace ruvi::save_keys {
 
 inline constexpr const char* PEARL_FILE = "pearlResource.json";
 inline constexpr const char* PEARL_RESOURCE = "pearlResource";
+// Tokens of the store's purchases already credited, beside the pearls so that crediting a
+// purchase and remembering it are one write.
+inline constexpr const char* DELIVERED_PURCHASES = "deliveredPurchases";
 
 inline constexpr const char* QUESTS_FILE = "quests.json";
 inline constexpr const char* QUESTS_SOLVED = "questsSolved";
@@ -46,6 +49,9 @@ inline constexpr const char* DAILY_REWARD = "dailyReward";
 
 inline constexpr const char* CHESTS_FILE = "chests2.json";
 inline constexpr const char* CHESTS = "chests";
+
+inline constexpr const char* AWAY_FILE = "away.json";
+inline constexpr const char* LAST_SEEN = "lastSeen";
 
 inline constexpr const char* TUTORIAL_FILE = "tutorial.json";
 inline constexpr const char* TUTORIALS = "tutorials";

@@ -91,14 +91,108 @@ TEST(GameScript, AScriptOpensAScreenTakesAPictureAndPrints) {
     EXPECT_NE(run.out.find("game seconds: "), std::string::npos) << "the summary follows";
 }
 
-TEST(GameScript, ATapOnAnObjectThatIsNotThereStopsTheRunNamingTheLine) {
+// A save past the guide's intro and outside a consent region: nothing covers what a script taps.
+void WriteQuietSave(const test::TempFolder& folder) {
+    fs::create_directories(folder / "save");
+    folder.Write("save/ads.json", R"({"consentRegion": false})");
+    folder.Write("save/tutorial.json", R"({"tutorials": {"Intro": true}})");
+}
+
+RunResult RunScript(const test::TempFolder& folder, const std::string& script) {
+    folder.Write("run.txt", script);
+    return RunRuvi({"--headless", "--data-dir", (folder / "save").string(), "--script", (folder / "run.txt").string()});
+}
+
+TEST(GameScript, QuotesClicksQueriesAndExpectationsReadBack) {
+    const GameScript script = ParseGameScript(
+        "tap \"Money Box\"\nclick 540 1300\nclick \"ScreensCanvas/Open Chest 1/Panel\"  # a path with spaces\n"
+        "expect PlayerEventItem/Quest\nexpect no Map\nprint text HudCanvas/Hud/Money\nprint tree\nprint quest\n"
+        "print bonuses\nprint fishnet\nprint chests\ntap \"a # in quotes\"\n",
+        "run.txt");
+    ASSERT_EQ(script.lines.size(), 12u);
+    EXPECT_EQ(script.lines[0].kind, ScriptLine::Kind::TapObject);
+    EXPECT_EQ(script.lines[0].text, "Money Box");
+    EXPECT_EQ(script.lines[1].kind, ScriptLine::Kind::ClickPoint);
+    EXPECT_EQ(script.lines[1].from, (Vec2{540, 1300}));
+    EXPECT_EQ(script.lines[2].kind, ScriptLine::Kind::ClickObject);
+    EXPECT_EQ(script.lines[2].text, "ScreensCanvas/Open Chest 1/Panel");
+    EXPECT_EQ(script.lines[3].kind, ScriptLine::Kind::Expect);
+    EXPECT_FALSE(script.lines[3].absent);
+    EXPECT_TRUE(script.lines[4].absent);
+    EXPECT_EQ(script.lines[4].text, "Map");
+    EXPECT_EQ(script.lines[5].kind, ScriptLine::Kind::PrintText);
+    EXPECT_EQ(script.lines[5].text, "HudCanvas/Hud/Money");
+    EXPECT_EQ(script.lines[6].kind, ScriptLine::Kind::PrintTree);
+    for (std::size_t i = 7; i < 11; ++i) EXPECT_EQ(script.lines[i].kind, ScriptLine::Kind::Print);
+    EXPECT_EQ(script.lines[11].text, "a # in quotes");
+
+    const struct {
+        const char* line;
+        const char* message;
+    } bad[] = {
+        {"tap \"Money Box", "a quote is not closed"}, {"click", "click takes a point"},
+        {"expect", "expect takes the name"},          {"expect no", "expect takes the name"},
+        {"print text", "print takes one of"},         {"tap \"\"", "tap takes a point"},
+    };
+    for (const auto& c : bad) {
+        try {
+            ParseGameScript(std::string(c.line) + "\n", "run.txt");
+            ADD_FAILURE() << c.line << " was taken";
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("run.txt:1: ") + c.message), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST(GameScript, ALineThatCannotBeDoneIsAnErrorNamingItAndTheScriptGoesOnToItsSummary) {
     const test::TempFolder folder;
-    folder.Write("run.txt", "wait 0.2\ntap NoSuchButton\n");
-    const RunResult run =
-        RunRuvi({"--headless", "--data-dir", (folder / "save").string(), "--script", (folder / "run.txt").string()});
+    WriteQuietSave(folder);
+    const RunResult run = RunScript(folder,
+                                    "wait 0.2\ntap NoSuchButton\nexpect Map\nexpect no PlayerEventItem/Quest\n"
+                                    "print text NoSuchText\nprint level\n");
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("run.txt:2: there is no UI object 'NoSuchButton' on screen now"), std::string::npos)
         << run.err;
+    EXPECT_NE(run.err.find("run.txt:3: 'Map' was expected on screen"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("run.txt:4: 'PlayerEventItem/Quest' is on screen"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("run.txt:5: there is no UI object 'NoSuchText'"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("level: 1\n"), std::string::npos) << "the lines after them ran: " << run.out;
+    EXPECT_NE(run.out.find("game seconds: "), std::string::npos) << "the summary follows";
+}
+
+TEST(GameScript, AScriptSeesTheUiTheQuestAndTheTimersOnScreen) {
+    const test::TempFolder folder;
+    WriteQuietSave(folder);
+    const RunResult run = RunScript(folder,
+                                    "wait 1\nexpect PlayerEventItem/Quest\nexpect no Quest/Panel\nprint quest\n"
+                                    "print bonuses\nprint fishnet\nprint chests\nprint text HudCanvas/Hud/Money\n"
+                                    "click PlayerEventItem/Quest\nwait 0.5\nprint popup\nexpect Quest/Panel/Body/OK\n"
+                                    "print tree\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("quest: number 1, type FISH, progress 0/10\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("bonuses: gold off, fish value off, crit off\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("fishnet: 0.00 of "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("chests: 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("text HudCanvas/Hud/Money: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("popup: Quest\n"), std::string::npos) << "a click opens the quest screen: " << run.out;
+    // The tree: one line per object on screen with its path, rectangle and text.
+    EXPECT_NE(run.out.find("HudCanvas/Hud/EventStrip/Content/PlayerEventItem/Quest  "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ScreensCanvas/Quest/Panel/Body/OK  "), std::string::npos) << run.out;
+}
+
+TEST(GameScript, FiftyClicksOnTheQuestScreensOkOverTheWaterCatchNoFish) {
+    const test::TempFolder folder;
+    WriteQuietSave(folder);
+    std::string script = "wait 1\nprint wave\n";
+    for (int i = 0; i < 50; ++i) {
+        script += "click PlayerEventItem/Quest\nwait 0.25\nexpect Quest/Panel/Body/OK\nclick Quest/Panel/Body/OK\nwait 0.25\n";
+    }
+    script += "print popup\nprint wave\n";
+    const RunResult run = RunScript(folder, script);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("fish caught: 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("wave: 1\npopup: none\nwave: 1\n"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -49,12 +49,13 @@ TEST(PlayFlags, WrongCombinationsAndOutOfRangeValuesGetAPlainMessage) {
 
 TEST(PlayFlags, TheScreenshotPathIsCheckedBeforeTheRun) {
     const test::TempFolder data;
+    const test::TempFolder elsewhere;
     const struct {
         std::string path;
         const char* message;
     } cases[] = {
         {"/nonexistent-folder/shot.png", "there is no folder /nonexistent-folder"},
-        {(data / "shot.jpg").string(), "its name must end in .png"},
+        {(elsewhere / "shot.jpg").string(), "its name must end in .png"},
         {data.Path().string() + "/", "names a folder"},
     };
     for (const auto& c : cases) {

@@ -257,6 +257,24 @@ TEST_F(SaveCommandsTest, ABadImportChangesNothingAndSaysWhy) {
          "items.json: key \"items\": [0].count: must not be negative"},
         {R"({"format":"ruvi-save","version":1,"files":{"chests2.json":{"chests":[{"chestConfigId":1,"time":-1,"itemsIds":[]}]}}})",
          "chests2.json: key \"chests\": [0].time"},
+        {R"({"format":"ruvi-save","version":1,"files":{"pearlResource.json":{"deliveredPurchases":[7]}}})",
+         "pearlResource.json: key \"deliveredPurchases\""},
+        {R"({"format":"ruvi-save","version":1,"files":{"purchases.json":{"purchases":{}}}})",
+         "purchases.json: /purchases: must be an array"},
+        {R"({"format":"ruvi-save","version":1,"files":{"purchases.json":{"purchases":[{"token":"t","productId":"p","state":"lost"}]}}})",
+         "purchases.json: /purchases/0/state: must be \"paid\" or \"delivered\""},
+        {R"({"format":"ruvi-save","version":1,"files":{"purchases.json":{"purchases":[{"productId":"p","state":"paid"}]}}})",
+         "purchases.json: /purchases/0/token"},
+        {R"({"format":"ruvi-save","version":1,"files":{"purchases.json":{"purchases":[{"token":"t","productId":"../p","state":"paid"}]}}})",
+         "purchases.json: /purchases/0/productId"},
+        {R"({"format":"ruvi-save","version":1,"files":{"purchases.json":{"purchases":[{"token":"t","productId":"p","state":"paid","pearls":-3}]}}})",
+         "purchases.json: /purchases/0/pearls"},
+        {R"({"format":"ruvi-save","version":1,"files":{"purchases.json":{"purchases":[{"token":"t","productId":"p","state":"paid","refund":1}]}}})",
+         "purchases.json: /purchases/0/refund: not a key of a purchase"},
+        {R"({"format":"ruvi-save","version":1,"files":{"purchases.json":{"owed":[]}}})",
+         "purchases.json: /owed: not a key of the ledger"},
+        {R"({"format":"ruvi-save","version":1,"files":{"reminders.json":{"reminders":[{"id":"one"}]}}})",
+         "reminders.json: /reminders/0"},
     };
     const fs::path folder = FolderWithAGameSave();
     const auto before = Snapshot(folder);
@@ -272,6 +290,46 @@ TEST_F(SaveCommandsTest, ABadImportChangesNothingAndSaysWhy) {
         }
         EXPECT_EQ(Snapshot(folder), before) << c.text;
     }
+}
+
+// What the store was paid for is never forgotten by an import, whatever the export holds; an
+// export from before the ledger travelled with the save imports as before.
+TEST_F(SaveCommandsTest, AnImportKeepsEveryPurchaseOfTheLedgerAndShowListsThem) {
+    const auto purchase = [](const char* token, const char* state) {
+        return json{{"token", token}, {"productId", "quorvel_1"}, {"pearls", 100}, {"state", state}};
+    };
+    const fs::path folder = FolderWithAGameSave();
+    WriteBytes(folder / "purchases.json",
+               json{{"purchases", {purchase("bought-1", "delivered"), purchase("bought-2", "paid")}}}.dump());
+    const fs::path exported = NewFolder() / "save.json";
+    std::ostringstream out;
+    const auto ledgerTokens = [&] {
+        std::vector<std::string> tokens;
+        const json ledger = json::parse(ReadBytes(folder / "purchases.json"));
+        for (const json& entry : ledger["purchases"]) {
+            tokens.push_back(entry["token"]);
+        }
+        return tokens;
+    };
+
+    WriteBytes(exported, R"({"format":"ruvi-save","version":1,"files":{"pearlResource.json":{"pearlResource":900}}})");
+    ImportSave(folder, exported, clock, out);
+    EXPECT_EQ(ledgerTokens(), (std::vector<std::string>{"bought-1", "bought-2"})) << "an older export";
+    EXPECT_EQ(Show(folder)["pearls"], 900);
+
+    WriteBytes(exported, json{{"format", "ruvi-save"},
+                              {"version", 1},
+                              {"files",
+                               {{"pearlResource.json", {{"pearlResource", 50}, {"deliveredPurchases", {"bought-0"}}}},
+                                {"purchases.json",
+                                 {{"purchases", {purchase("bought-0", "delivered"), purchase("bought-2", "delivered")}}}}}}}
+                             .dump());
+    ImportSave(folder, exported, clock, out);
+    EXPECT_EQ(ledgerTokens(), (std::vector<std::string>{"bought-0", "bought-2", "bought-1"}));
+    const json shown = Show(folder);
+    EXPECT_EQ(shown["purchases"]["ledger"][1]["state"], "delivered") << "the export's entry wins";
+    EXPECT_EQ(shown["purchases"]["credited"], json::array({"bought-0"}));
+    EXPECT_EQ(shown["problems"], json::array());
 }
 
 TEST_F(SaveCommandsTest, ImportsTooLargeTooDeepOrWithTooLongTextsAreRefusedAndChangeNothing) {

@@ -213,10 +213,10 @@ TEST_F(TimersTest, ExperienceComesAMinuteAtATimeAtMostOncePerFrame) {
     Step();
     const int before = state->expNext;
     auto* exp = timers->GetComponent<ExpSystem>();
-    exp->time = 0;
+    exp->clock.time = 0;
     Step(1, 130);
     EXPECT_EQ(state->expNext, before + 1);
-    EXPECT_NEAR(exp->time, 70, 1e-3);
+    EXPECT_NEAR(exp->clock.time, 70, 1e-3);
     Step(1, 0.001f);
     EXPECT_EQ(state->expNext, before + 2);
 }

@@ -55,7 +55,7 @@ TEST(LocalizationAssetTest, HoldsEveryFixedKeyInBothLanguages) {
         {"upgradeCritValueDesc", "<value>"}, {"upgradeReputationDesc", "<value>"}, {"upgradeBoatDesc", "<value>"},
         {"upgradeReducePriceDesc", "<value>"}, {"upgradeReduceBoatPriceDesc", "<value>"},
         {"upgradeNetPriceDesc", "<value>"},
-        {"EQUIP", ""}, {"UNEQUIP", ""}, {"LEVEL UP!", ""}, {"HIRE!", ""}, {"HomeRewardBonus", "50"},
+        {"EQUIP", ""}, {"UNEQUIP", ""}, {"LEVEL UP!", ""}, {"HIRE!", ""}, {"HomeRewardBonus", "50"}, {"HomeRewardGain", "<value>"},
         {"Chest", ""}, {"Unlock", ""}, {"Items:", ""}, {"Open for free in:", ""}, {"(cost:", ""},
         {"Music:", ""}, {"Sound:", ""}, {"Language:", ""}, {"on", ""}, {"off", ""},
         {"Lucky Wheel", ""}, {"Item Boxes", ""}, {"Boost", ""}, {"Pearl", ""}, {"Friends", ""},

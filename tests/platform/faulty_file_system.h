@@ -35,10 +35,16 @@ public:
         atStep_ = atStep;
         error_ = error;
         steps_ = 0;
+        killAt_ = -1;
     }
+    // Besides the planted fault, the process dies just before the call `atStep`: a failed write
+    // followed by a crash before anything retries it.
+    void ThenKill(int atStep) { killAt_ = atStep; }
     // Calls that changed (or tried to change) the disk since the last Plant.
     int Steps() const { return steps_; }
-    bool Killed() const { return fault_ == Fault::KILL && steps_ > atStep_; }
+    bool Killed() const {
+        return (fault_ == Fault::KILL && steps_ > atStep_) || (killAt_ >= 0 && steps_ > killAt_);
+    }
 
     int Open(const std::filesystem::path& path, int flags, mode_t mode) override {
         const bool changes = (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0 || (flags & O_DIRECTORY) != 0;
@@ -76,6 +82,7 @@ private:
     // 0 when the call may go ahead, else the -errno it answers.
     int Step() {
         const int step = steps_++;
+        if (killAt_ >= 0 && step >= killAt_) return -EIO;
         switch (fault_) {
             case Fault::NONE:
                 return 0;
@@ -96,6 +103,7 @@ private:
     int atStep_ = 0;
     int error_ = EIO;
     int steps_ = 0;
+    int killAt_ = -1;
 };
 
 }  // namespace ruvi::test

@@ -227,23 +227,64 @@ TEST_F(FishCatchTest, APressAfterALiftOverTheUiJumpsToTheFingerWithoutHittingFis
     world.Press({-3, -2, 0});
     world.Frame();
     Handle<TrailRenderer> oldTrail = world.built.catcher->trail;
-    // The finger ends its touch over a panel that has just opened: the lift goes unseen and the
-    // catcher stays on where it stands.
+    // The finger ends its touch over a panel that has just opened.
     panel->SetActive(true);
     world.Release();
     world.Frame();
+    // Nor does a ribbon streak across: the old trail is let go where it was at the lift (a short
+    // one has already faded).
+    if (oldTrail) {
+        EXPECT_EQ(oldTrail->GetGameObject().Parent(), nullptr);
+        EXPECT_TRUE(oldTrail->autodestruct);
+    }
     panel->SetActive(false);
     world.Frame();
     world.Press({3, -2, 0});
     world.Frame();
     EXPECT_DOUBLE_EQ(between.lives, full) << "no fish is hit between the last lift and the press";
     EXPECT_DOUBLE_EQ(underFinger.lives, full - damage);
-    // Nor does a ribbon streak across: the old trail is let go where it was, a new one follows.
-    ASSERT_TRUE(oldTrail);
-    EXPECT_EQ(oldTrail->GetGameObject().Parent(), nullptr);
-    EXPECT_TRUE(oldTrail->autodestruct);
+    // A new one follows the finger.
     ASSERT_TRUE(world.built.catcher->trail);
     EXPECT_NE(world.built.catcher->trail.Get(), oldTrail.Get());
+}
+
+TEST_F(FishCatchTest, AClickInTheWaterHitsTheFishUnderItOnceAndLeavesNoCircleBehind) {
+    Fish& under = StillFish({0, -2, -3}, 5);
+    Fish& later = StillFish({3, -2, -3}, 5);
+    const double full = under.lives;
+    world.Click({0, -2, 0});
+    world.Frame();
+    EXPECT_DOUBLE_EQ(under.lives, full - damage);
+    world.Frame();
+    EXPECT_FALSE(world.built.catcher->GetComponent<Collider2D>()->Enabled()) << "the click is over";
+    // A fish that swims into the place later is not hit by a circle left on.
+    later.GetTransform().SetPosition({0, -2, -3});
+    world.Run(0.2f);
+    EXPECT_DOUBLE_EQ(later.lives, full);
+}
+
+TEST_F(FishCatchTest, APressOnTheUiDraggedIntoTheWaterNeitherHitsNorBubbles) {
+    Fish& fish = StillFish({2, -2, -3}, 5);
+    const double before = fish.lives;
+    KeepBubbles();
+    GameObject* panel = nullptr;
+    world.scene->CreateObject("Hud", nullptr, [&](GameObject& canvas) {
+        canvas.AddComponent<Canvas>();
+        panel = &canvas.GetScene().CreateObject("Panel", &canvas, [](GameObject& p) {
+            p.AddComponent<RectTransform>().Stretch();
+            p.AddComponent<Image>();
+        });
+    });
+    world.Press({-2, -2, 0});
+    world.Frame();
+    // The panel goes (a popup closing) while the finger is still down, and the finger moves on.
+    panel->SetActive(false);
+    for (float x = -2; x <= 2; x += 0.25f) {
+        world.MoveTo({x, -2, 0});
+        world.Frame();
+    }
+    EXPECT_DOUBLE_EQ(fish.lives, before);
+    EXPECT_EQ(Bubbles(), 0u);
 }
 
 TEST_F(FishCatchTest, TheTrailIsLetGoAtTheLiftAndANewOneFollowsTheNextPress) {

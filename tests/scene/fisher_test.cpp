@@ -42,7 +42,7 @@ protected:
 TEST_F(FisherTest, BeforeTheFirstClaimedQuestTheFishermanNeverPulls) {
     Make();
     for (int i = 0; i < 20; ++i) world->Frame(10);
-    EXPECT_FLOAT_EQ(fisher().timer, Fisher::FIRST_WAIT);
+    EXPECT_FLOAT_EQ(fisher().clock.timer, FisherClock::FIRST_WAIT);
     EXPECT_EQ(world->SoundsNamed("pull"), 0);
     EXPECT_TRUE(world->state.playerChests.empty());
 }
@@ -57,7 +57,7 @@ TEST_F(FisherTest, AfterFifteenSecondsHePullsAndTheChestIsThePlayersFourSecondsL
     world->Frame();  // small frames from here: a delay counts the frame it was made in
     EXPECT_EQ(world->SoundsNamed("pull"), 1);
     EXPECT_FLOAT_EQ(world->LastVolume("pull"), 1);
-    EXPECT_FLOAT_EQ(fisher().timer, Fisher::WAIT_MIN);  // the scripted draw: 62 s, no chests held yet
+    EXPECT_FLOAT_EQ(fisher().clock.timer, FisherClock::WAIT_MIN);  // the scripted draw: 62 s, no chests held yet
     EXPECT_EQ(Hanging(first), 1);
     world->Frame();
     EXPECT_EQ(fisher().GetGameObject().GetComponent<Animator>()->CurrentState(), "pull");
@@ -77,7 +77,7 @@ TEST_F(FisherTest, TheWaitGrowsWithTheChestsHeld) {
     Hold(4, world->config.chests[1]);
     world->random.QueueFloat(100);
     Seconds(15);
-    EXPECT_FLOAT_EQ(fisher().timer, 300);  // 100 x (1 + 0.5 x 4)
+    EXPECT_FLOAT_EQ(fisher().clock.timer, 300);  // 100 x (1 + 0.5 x 4)
 }
 
 TEST_F(FisherTest, AtTheChestLimitThePullStillPlaysButBringsNothing) {
@@ -106,7 +106,7 @@ TEST_F(FisherTest, AKindAtItsOwnLimitIsNotCaughtAndTheWaitRestarts) {
     Seconds(15);
     EXPECT_EQ(world->SoundsNamed("pull"), 1);
     EXPECT_EQ(Hanging(world->config.chests[0]), 0);
-    EXPECT_FLOAT_EQ(fisher().timer, Fisher::WAIT_MIN * 2);
+    EXPECT_FLOAT_EQ(fisher().clock.timer, FisherClock::WAIT_MIN * 2);
 }
 
 TEST_F(FisherTest, EarlyChestsHoldOnlyTheFirstItem) {
@@ -125,10 +125,10 @@ TEST_F(FisherTest, EarlyChestsHoldOnlyTheFirstItem) {
 TEST_F(FisherTest, TheFifthQuestBringsTheTutorialChestAfterFifteenSecondsOnce) {
     Make();
     world->state.questsClaimed = 5;
-    fisher().timer = 3;
+    fisher().clock.timer = 3;
     world->Frame(1);
     EXPECT_TRUE(world->state.tutorial.Tutorial5_Spawned);
-    EXPECT_FLOAT_EQ(fisher().timer, Fisher::FIRST_WAIT - 1);
+    EXPECT_FLOAT_EQ(fisher().clock.timer, FisherClock::FIRST_WAIT - 1);
     Seconds(14);
     EXPECT_EQ(Hanging(world->config.chests[3]), 1);
     world->Run(4.1f);
@@ -137,9 +137,9 @@ TEST_F(FisherTest, TheFifthQuestBringsTheTutorialChestAfterFifteenSecondsOnce) {
 
     // While that Items chest is held he waits in steps of 15 s without pulling.
     const int pulls = world->SoundsNamed("pull");
-    fisher().timer = 0.5f;
+    fisher().clock.timer = 0.5f;
     Seconds(1);
-    EXPECT_FLOAT_EQ(fisher().timer, Fisher::FIRST_WAIT);
+    EXPECT_FLOAT_EQ(fisher().clock.timer, FisherClock::FIRST_WAIT);
     EXPECT_EQ(world->SoundsNamed("pull"), pulls);
 }
 

@@ -86,6 +86,10 @@ Vec2 SceneWorld::ToScreen(Vec3 world) const {
 void SceneWorld::Press(Vec3 world) { pending_.push_back({Pending::Kind::Press, ToScreen(world)}); }
 void SceneWorld::MoveTo(Vec3 world) { pending_.push_back({Pending::Kind::Move, ToScreen(world)}); }
 void SceneWorld::Release() { pending_.push_back({Pending::Kind::Release, pointer_}); }
+void SceneWorld::Click(Vec3 world) {
+    Press(world);
+    pending_.push_back({Pending::Kind::Release, ToScreen(world)});
+}
 
 void SceneWorld::Frame(float dt) {
     Input& input = scene->GetInput();

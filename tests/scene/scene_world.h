@@ -47,6 +47,8 @@ public:
     void Press(Vec3 world);
     void MoveTo(Vec3 world);
     void Release();
+    // Pressed and let go at one point within the next frame, as a window's click arrives.
+    void Click(Vec3 world);
 
     // A fish of kind `index` (bosses after the ordinary kinds) from the pool, placed at `at` with a
     // fixed velocity so steering leaves it alone.

@@ -56,6 +56,38 @@ TEST_F(TutorialScreensTest, TheTeamStepClosesOnTheSecondMembersScreen) {
     EXPECT_EQ(MemberUpgradeMenu::instance->teamMember, &Session().Config().members.at(1));
 }
 
+TEST_F(TutorialScreensTest, EscWhileTheGuideSpeaksOpensNoQuestionUnderIt) {
+    Start();
+    StepSeconds(1);
+    ASSERT_TRUE(Shown(Tutorial1::NAME)) << "the intro speaks";
+    Backend().Pointer().KeyTap(Key::Escape);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Shown("Quit"));
+    EXPECT_TRUE(Shown(Tutorial1::NAME));
+}
+
+TEST_F(TutorialScreensTest, TheGuidesStepWaitsWhileAScreenThePlayerOpenedIsUp) {
+    Start();
+    StepSeconds(1);
+    while (Shown(Tutorial1::NAME)) {
+        Tap(BUBBLE);
+        StepSeconds(0.2);
+    }
+    // The key help stands for any screen the player opened.
+    Backend().Pointer().KeyTap(Key::F1);
+    StepSeconds(0.5);
+    ASSERT_TRUE(Shown("Keys"));
+    TutorialState& t = State().tutorial;
+    t.Fish = true;
+    Ui("TutorialSystem").GetComponent<TutorialSystem>()->ShowTutorial(Tutorial1::NAME);
+    StepSeconds(2);
+    EXPECT_FALSE(Shown(Tutorial1::NAME)) << "the guide waits for the player's screen";
+    EXPECT_TRUE(Shown("Keys"));
+    Backend().Pointer().KeyTap(Key::Escape);
+    StepSeconds(1);
+    EXPECT_TRUE(Shown(Tutorial1::NAME)) << "and speaks once it is closed";
+}
+
 TEST_F(TutorialScreensTest, FromAFreshSaveTheBotMeetsEachEarlyStepOnceAndReadsOn) {
     Start();
     AutoplayBot bot(Session());

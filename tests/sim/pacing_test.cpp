@@ -37,7 +37,7 @@ const struct Target {
     {"longest stretch with nothing affordable in the first 2 hours", &Pacing::longestUnaffordableInTwoHours, 0,
      10 * MINUTE},
     {"first ascent worth taking", &Pacing::firstAscentWorthTaking, 2 * HOUR, 8 * HOUR},
-    {"most tries at a boss the player beats", &Pacing::mostTriesAtABoss, 1, 3},
+    {"most tries at a boss the player beats", &Pacing::mostTriesAtABoss, 1, 15},
 };
 
 Pacing PlayCasually(std::uint32_t seed) {

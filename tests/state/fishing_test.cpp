@@ -222,6 +222,73 @@ TEST_F(FishingTest, IncomeOfTimeAndExperienceReadTheirRatesAtEachUse) {
     EXPECT_TRUE(log.empty());
 }
 
+struct CycleCase {
+    double growth;
+    int level;
+    double lives;  // of fish A (content lives 10)
+};
+
+TEST_F(FishingTest, TheEconomysCycleGrowthRaisesLivesAndPayOncePastTheLastLevel) {
+    const CycleCase cases[] = {
+        {1, 4, 10},   // the original rule: the fourth level is the first again
+        {2, 2, 10},   // the first pass is the content as written
+        {2, 3, 20},   // three levels: level 3 starts the second cycle
+        {2, 7, 40},
+        {1.5, 6, 22.5},
+    };
+    for (const CycleCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "growth " << c.growth << " level " << c.level);
+        Rebuild([&](GlobalConfig& config) { config.economy.cycleGrowth = c.growth; });
+        State().levelNumber = c.level;
+        State().reward = 2;
+        EXPECT_DOUBLE_EQ(State().GetFishLives(Fish(0)), c.lives);
+        Catch(Fish(0));
+        EXPECT_DOUBLE_EQ(State().mainResource, 2 * c.lives * 0.1);
+    }
+}
+
+TEST_F(FishingTest, UnderTheEconomysBossFactorABossStandsUpToItsLevelsFish) {
+    EXPECT_DOUBLE_EQ(State().GetFishLives(Boss(0)), 500);  // the original rule: its own lives
+    Rebuild([](GlobalConfig& config) {
+        config.economy.bossLivesInGoalFish = 30;
+        config.economy.cycleGrowth = 2;
+    });
+    EXPECT_DOUBLE_EQ(State().GetFishLives(Boss(0)), 500);  // more than 30 of fish A (10 lives)
+    EXPECT_DOUBLE_EQ(State().GetFishLives(Fish(0)), 10);   // ordinary fish keep theirs
+    State().levelNumber = 2;  // the first goal is fish C (40 lives)
+    EXPECT_DOUBLE_EQ(State().GetFishLives(Boss(0)), 1200);
+    State().levelNumber = 5;  // the same level in the second cycle
+    EXPECT_DOUBLE_EQ(State().GetFishLives(Boss(0)), 2400);
+}
+
+TEST_F(FishingTest, UnderTheEconomysFishRateIncomeOfTimeCountsTheLevelsGoalFish) {
+    Rebuild([](GlobalConfig& config) { config.economy.incomeFishPerSecond = 0.5; });
+    State().reward = 2;
+    // Level 0's first goal is fish A, 10 lives paying 0.1 each: half a fish a second pays 0.5 a
+    // second per unit of reward.
+    EXPECT_DOUBLE_EQ(State().GetLevelIncome(), 0.5);
+    EXPECT_DOUBLE_EQ(State().GetRewardOfTime(100), 100);
+    world->settings.Set("reward_per_second", 3);  // no longer read
+    EXPECT_DOUBLE_EQ(State().GetRewardOfTime(100), 100);
+    State().CalculateNetPrice();
+    EXPECT_DOUBLE_EQ(State().netPrice, 2 * 2 * 0.5);
+    // The next level's goal is fish C (40 lives); the fishnet's price follows at once.
+    State().NextLevel();
+    EXPECT_DOUBLE_EQ(State().GetRewardOfTime(100), 400);
+    EXPECT_DOUBLE_EQ(State().netPrice, 2 * 2 * 2.0);
+}
+
+TEST_F(FishingTest, BossesPayTheEconomysPearls) {
+    Catch(Boss(0));
+    EXPECT_EQ(State().pearlResource, 0);  // the original rule pays none
+    Rebuild([](GlobalConfig& config) { config.economy.bossPearls = 3; });
+    Catch(Fish(0));
+    EXPECT_EQ(State().pearlResource, 0);
+    Catch(Boss(0));
+    EXPECT_EQ(State().pearlResource, 3);
+    EXPECT_EQ(world->saveStore.Load("pearlResource.json", "pearlResource", -1), 3);
+}
+
 TEST_F(FishingTest, StartLevelClearsTheBossAndTellsTheWaveObservers) {
     State().isBossSpawned = true;
     State().StartLevel();
@@ -377,6 +444,20 @@ TEST_F(FishingTest, AnAscentBanksTheRunsExperienceRaisesTheRewardAndReplaysLevel
     // The reward follows the banked experience at once.
     EXPECT_DOUBLE_EQ(State().reward, rewardBefore / (1 + r / 100.0 * 5) * (1 + r / 100.0 * 20));
     EXPECT_GT(State().reward, rewardBefore);
+}
+
+TEST_F(FishingTest, UnderTheEconomysAscentKeepsCycleGoingHomeReplaysTheCyclesFirstLevel) {
+    const int cases[][2] = {{7, 6}, {2, 0}, {3, 3}, {5, 3}};  // three levels a cycle: level → home
+    for (const auto& [level, home] : cases) {
+        SCOPED_TRACE(level);
+        Rebuild([](GlobalConfig& config) { config.economy.ascentKeepsCycle = true; });
+        State().levelNumber = level;
+        State().waveNumber = 1;
+        State().Ascend();
+        EXPECT_EQ(State().levelNumber, home);
+        EXPECT_EQ(State().waveNumber, 0);
+        EXPECT_EQ(world->preferences.GetInt("level", -1), home);
+    }
 }
 
 }  // namespace

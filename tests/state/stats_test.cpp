@@ -98,7 +98,33 @@ TEST(StatsTest, RewardGrowsWithReputationAndBankedExperience) {
     world.state.CalculateReward();
     EXPECT_DOUBLE_EQ(world.state.reward, 7);
     EXPECT_DOUBLE_EQ(world.state.netPrice, 14);
-    EXPECT_DOUBLE_EQ(world.state.GetIncomeBonus(4), 600);
+    world.state.expNext = 4;
+    world.state.expMult = 1;
+    EXPECT_DOUBLE_EQ(world.state.GetAscentFactor(8), 13);
+    EXPECT_DOUBLE_EQ(world.state.GetAscentGain(), 13.0 / 7);
+}
+
+TEST(StatsTest, TheEconomysAscentRateScalesWhatBankedExperienceAdds) {
+    TestWorld world([](GlobalConfig& config) { config.economy.ascentRate = 0.001; });
+    world.state.reputation = 500;
+    world.state.exp = 4;
+    world.state.expNext = 8;
+    world.state.expMult = 1;
+    world.state.CalculateReward();
+    EXPECT_DOUBLE_EQ(world.state.reward, 3);
+    EXPECT_DOUBLE_EQ(world.state.GetAscentGain(), 7.0 / 3);
+    EXPECT_TRUE(world.state.CanAscend());  // the original rule: always
+}
+
+TEST(StatsTest, TheEconomysMinimumGainHoldsTheAscentBack) {
+    TestWorld world([](GlobalConfig& config) { config.economy.ascentMinGain = 3; });
+    world.state.reputation = 100;
+    world.state.exp = 0;
+    world.state.expMult = 1;
+    world.state.expNext = 1;  // ×2
+    EXPECT_FALSE(world.state.CanAscend());
+    world.state.expNext = 2;  // ×3
+    EXPECT_TRUE(world.state.CanAscend());
 }
 
 TEST(StatsTest, ReputationSumsCapturedKindsOnly) {

@@ -115,6 +115,18 @@ TEST_F(UpgradesTest, AvailabilityIgnoresTheLinesLimit) {
     EXPECT_TRUE(State().HasAvailableUpgrade());
 }
 
+TEST_F(UpgradesTest, UnderTheEconomysTruthfulMarkALineAtItsLimitIsNotAvailable) {
+    Rebuild([](GlobalConfig& config) {
+        config.economy.markSkipsMaxedLines = true;
+        config.upgrades[2].maxValue = 1;  // the 50 line
+    });
+    State().purchasedUpgrades.Set(&world->config->upgrades[2], 1);
+    State().mainResource = 75;  // its next level, and less than any other line costs
+    EXPECT_FALSE(State().HasAvailableUpgrade());
+    State().mainResource = 100;  // the Damage line
+    EXPECT_TRUE(State().HasAvailableUpgrade());
+}
+
 // Runs an action on its first upgrade call.
 struct UpgradeMeddler : IUpgradeObserver {
     UpgradeMeddler(std::string n, Log& l) : name(std::move(n)), log(l) {}

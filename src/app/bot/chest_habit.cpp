@@ -12,17 +12,25 @@
 #include "screens/events/player_event_list.h"
 #include "screens/progress/chest_menu.h"
 #include "screens/progress/open_chest_menu.h"
+#include "screens/progress/pearl_chest_menu.h"
+#include "state/player_state.h"
 #include "state/records/chest_config.h"
 
 namespace ruvi {
 
 namespace {
 
-// A held chest the bot opens now: an item chest with no time left, or a money box.
-bool Ready(const PlayerChest& chest) {
+// A held chest the bot opens now: an item chest with no time left, a money box, or a pearl chest
+// that opens without a video.
+bool Ready(const PlayerChest& chest, const EconomyConfig& economy) {
     if (chest.chestConfig == nullptr) return false;
-    return chest.chestConfig->type == ChestType::Money ||
-           (chest.chestConfig->type == ChestType::Items && ChestMenu::Cost(chest) == 0);
+    switch (chest.chestConfig->type) {
+        case ChestType::Money: return true;
+        case ChestType::Items: return ChestMenu::Cost(chest) == 0;
+        case ChestType::Pearls: return !economy.pearlChestNeedsVideo;
+        case ChestType::Nothing: return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -32,8 +40,8 @@ bool ChestHabit::Act(BotTurn& turn) {
     const PopupFrame* top = reward_taps::Top(turn);
     const std::string canvas = "ScreensCanvas/";
     if (top != nullptr) {
-        if (top->name == MoneyBoxMenu::NAME) {
-            return reward_taps::TapPath(turn, canvas + MoneyBoxMenu::NAME + "/Panel/Body/Claims/ClaimButton");
+        if (top->name == MoneyBoxMenu::NAME || top->name == PearlChestMenu::NAME) {
+            return reward_taps::TapPath(turn, canvas + top->name + "/Panel/Body/Claims/ClaimButton");
         }
         if (const auto* opening = top->GetComponent<OpenChestMenu>()) {
             return opening->complete && reward_taps::TapPath(turn, canvas + top->name + "/Panel");
@@ -47,7 +55,8 @@ bool ChestHabit::Act(BotTurn& turn) {
     if (PlayerEventList::instance == nullptr) return false;
     for (const PlayerEventItem* item : PlayerEventList::instance->Items()) {
         const auto chest = std::dynamic_pointer_cast<PlayerChest>(item->playerEvent->eventData);
-        if (item->playerEvent->eventType == PlayerEventType::CHEST && chest != nullptr && Ready(*chest)) {
+        if (item->playerEvent->eventType == PlayerEventType::CHEST && chest != nullptr &&
+            Ready(*chest, turn.session.State().globalConfig->economy)) {
             return reward_taps::Tap(turn, &item->GetGameObject());
         }
     }

@@ -52,6 +52,10 @@ ScriptedPointer& ScriptedPointer::Tap(Vec2 screen) {
     return Press(screen).Wait(1).Release();
 }
 
+ScriptedPointer& ScriptedPointer::Click(Vec2 screen) {
+    return Press(screen).Release();
+}
+
 ScriptedPointer& ScriptedPointer::TapUi(const GameObject& object) {
     const auto* rect = object.GetComponent<RectTransform>();
     if (rect == nullptr) {

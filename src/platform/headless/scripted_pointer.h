@@ -29,6 +29,9 @@ public:
     ScriptedPointer& SwipeWorld(Vec2 from, Vec2 to, int frames);
     // A press and a release in the same place one frame apart (window pixels).
     ScriptedPointer& Tap(Vec2 screen);
+    // A press and a release in the same place in one frame, as a window's mouse click arrives
+    // when both come between two frames.
+    ScriptedPointer& Click(Vec2 screen);
     // A tap at the centre of a UI object (it needs a RectTransform), where it is now.
     ScriptedPointer& TapUi(const GameObject& object);
     // The pointer moves to `screen` and the wheel turns by `notches` there, in one frame

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/services/clock.h"
@@ -12,6 +13,7 @@
 #include "platform/stores/atomic_file_writer.h"
 #include "platform/stores/json_numbers.h"
 #include "platform/stores/json_object_file.h"
+#include "platform/stores/read_file_bytes.h"
 
 namespace ruvi {
 
@@ -19,6 +21,8 @@ namespace {
 
 constexpr const char* PAID = "paid";
 constexpr const char* DELIVERED = "delivered";
+constexpr const char* PURCHASES = "purchases";
+constexpr std::size_t MAX_TOKEN_BYTES = 256;
 
 bool PlainId(const std::string& id) {
     return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
@@ -39,7 +43,86 @@ JsonObjectFile ReadOrReport(const std::filesystem::path& file, std::vector<std::
     }
 }
 
+bool IsUtcTime(const nlohmann::json& value) {
+    if (!value.is_string()) return false;
+    try {
+        ParseUtcTime(value.get<std::string>());
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+// Every key an entry of the ledger may hold, with its rule.
+struct LedgerField {
+    const char* key;
+    bool required;
+    bool (*valid)(const nlohmann::json&);
+    const char* rule;
+};
+
+const LedgerField LEDGER_FIELDS[] = {
+    {"token", true,
+     [](const nlohmann::json& v) {
+         return v.is_string() && !v.get<std::string>().empty() && v.get<std::string>().size() <= MAX_TOKEN_BYTES;
+     },
+     "must be the store's id of the purchase, a text of 1 to 256 bytes"},
+    {"productId", true, [](const nlohmann::json& v) { return v.is_string() && PlainId(v.get<std::string>()); },
+     "must be a product id of letters, digits, '_' and '.'"},
+    {"state", true, [](const nlohmann::json& v) { return v == PAID || v == DELIVERED; },
+     "must be \"paid\" or \"delivered\""},
+    {"pearls", false,
+     [](const nlohmann::json& v) {
+         const auto n = JsonIntegerAs<int>(v);
+         return n && *n > 0;
+     },
+     "must be a whole number of pearls above 0"},
+    {"price", false,
+     [](const nlohmann::json& v) {
+         const auto n = JsonNumberAsDouble(v);
+         return n && std::isfinite(*n) && *n >= 0;
+     },
+     "must be a price of 0 or more"},
+    {"currency", false, [](const nlohmann::json& v) { return v.is_string() && v.get<std::string>().size() == 3; },
+     "must be a three-letter currency code"},
+    {"time", false, IsUtcTime, "must be a UTC time such as \"2026-12-23T07:15:00.000000Z\""},
+    {"delivered", false, IsUtcTime, "must be a UTC time such as \"2026-12-23T07:15:00.000000Z\""},
+};
+
 }  // namespace
+
+std::vector<std::string> LocalStore::CheckLedger(const nlohmann::json& object) {
+    std::vector<std::string> problems;
+    for (const auto& [key, value] : object.items()) {
+        if (key != PURCHASES) problems.push_back(fmt::format("/{}: not a key of the ledger", key));
+    }
+    const auto list = object.find(PURCHASES);
+    if (list == object.end()) return problems;
+    if (!list->is_array()) {
+        problems.push_back(fmt::format("/{}: must be an array of purchases", PURCHASES));
+        return problems;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& entry = (*list)[i];
+        const std::string at = fmt::format("/{}/{}", PURCHASES, i);
+        if (!entry.is_object()) {
+            problems.push_back(at + ": must be an object");
+            continue;
+        }
+        for (const LedgerField& field : LEDGER_FIELDS) {
+            const auto found = entry.find(field.key);
+            if (found == entry.end() ? field.required : !field.valid(*found)) {
+                problems.push_back(fmt::format("{}/{}: {}", at, field.key, field.rule));
+            }
+        }
+        for (const auto& [key, value] : entry.items()) {
+            const bool known = std::any_of(std::begin(LEDGER_FIELDS), std::end(LEDGER_FIELDS),
+                                           [&key](const LedgerField& f) { return key == f.key; });
+            if (!known) problems.push_back(fmt::format("{}/{}: not a key of a purchase", at, key));
+        }
+    }
+    return problems;
+}
 
 std::vector<StoreProduct> LocalStore::LoadCatalogue(const std::filesystem::path& file,
                                                     std::vector<std::string>& problems) {
@@ -96,8 +179,8 @@ std::vector<StoreProduct> LocalStore::LoadCatalogue(const std::filesystem::path&
 }
 
 LocalStore::LocalStore(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder,
-                       const std::filesystem::path& settingsFolder, const IClock& clock)
-    : ledgerFile_(dataFolder / LEDGER_FILE), clock_(clock) {
+                       const std::filesystem::path& settingsFolder, const IClock& clock, IFileSystem& files)
+    : ledgerFile_(dataFolder / LEDGER_FILE), clock_(clock), files_(files) {
     std::vector<std::string> problems;
     catalogue_ = LoadCatalogue(contentFolder / CATALOGUE_FILE, problems);
     // No money changes hands here: no price is shown, recorded or reported as paid.
@@ -123,7 +206,7 @@ LocalStore::LocalStore(const std::filesystem::path& contentFolder, const std::fi
         std::filesystem::rename(ledgerFile_, ledgerFile_.string() + ".corrupt-" + FormatUtcStamp(clock_.UtcNow()),
                                 ignored);
     }
-    if (const auto list = ledger.object.find("purchases"); list != ledger.object.end() && list->is_array()) {
+    if (const auto list = ledger.object.find(PURCHASES); list != ledger.object.end() && list->is_array()) {
         for (const nlohmann::json& entry : *list) {
             if (entry.is_object() && entry.value("token", "") != "" && entry.value("productId", "") != "") {
                 ledger_.push_back(entry);
@@ -178,7 +261,13 @@ void LocalStore::Paid(const StoreProduct& product) {
                        {"time", FormatUtcTime(now)},
                        {"state", PAID}});
     // On disk before anyone hears of it: from here on the purchase is owed, even after a crash.
-    WriteLedger();
+    // A payment the ledger cannot hold would be owed nowhere, so it is not taken.
+    if (!WriteLedger() && !LedgerOnDiskHolds(purchase.token)) {
+        ledger_.erase(ledger_.end() - 1);
+        spdlog::error("store: the payment for {} is refused, since the ledger cannot record it", product.id);
+        Fail(product.id, "storeNotRecorded");
+        return;
+    }
     spdlog::info("store: {} paid ({})", product.id, purchase.token);
     if (listener_ != nullptr) listener_->OnPurchasePaid(purchase);
 }
@@ -207,11 +296,29 @@ void LocalStore::Complete(const std::string& token) {
     }
 }
 
-void LocalStore::WriteLedger() {
+bool LocalStore::WriteLedger() {
     try {
-        WriteFileAtomically(ledgerFile_, nlohmann::json{{"purchases", ledger_}}.dump(2) + "\n");
+        WriteFileAtomically(files_, ledgerFile_, nlohmann::json{{PURCHASES, ledger_}}.dump(2) + "\n");
+        return true;
     } catch (const std::exception& e) {
         spdlog::error("store: cannot write the ledger: {}", e.what());
+        return false;
+    }
+}
+
+bool LocalStore::LedgerOnDiskHolds(const std::string& token) const {
+    // A write can fail after its rename (syncing the folder): the new ledger is then in place.
+    try {
+        const auto bytes = ReadFileBytes(files_, ledgerFile_);
+        if (!bytes) return false;
+        const JsonObjectFile read = ParseJsonObjectText(*bytes);
+        const auto list = read.object.find(PURCHASES);
+        return list != read.object.end() && list->is_array() &&
+               std::any_of(list->begin(), list->end(), [&token](const nlohmann::json& entry) {
+                   return entry.is_object() && entry.value("token", "") == token;
+               });
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services/in_app_store.h"
+#include "platform/stores/file_system.h"
 
 namespace ruvi {
 
@@ -16,7 +17,8 @@ class IClock;
 // store. The catalogue comes from a JSON file of the game's content, the player confirms each
 // purchase on the store's sheet, and every purchase
 // is kept in a ledger in the data folder ("purchases.json", written atomically) with its state:
-// "paid" until the game completes it, then "delivered". A setting file in the settings folder
+// "paid" until the game completes it, then "delivered". A payment the ledger cannot record (a
+// full disk) is refused before anyone is told of it. A setting file in the settings folder
 // ("store.json": {"declinePayments": true}) makes the store decline every payment, to try the
 // failure path.
 class LocalStore : public IInAppStore {
@@ -27,8 +29,10 @@ public:
 
     // Problems with the catalogue, the ledger or the settings are logged (naming the file, the
     // place and the rule); a broken ledger is kept aside and no purchase of it is lost silently.
+    // The ledger is written through `files`, which must outlive the store.
     LocalStore(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder,
-               const std::filesystem::path& settingsFolder, const IClock& clock);
+               const std::filesystem::path& settingsFolder, const IClock& clock,
+               IFileSystem& files = RealFileSystem());
 
     void SetSheet(IPurchaseSheet* sheet) { sheet_ = sheet; }
 
@@ -46,15 +50,21 @@ public:
     // The catalogue of a content folder, with one message per problem.
     static std::vector<StoreProduct> LoadCatalogue(const std::filesystem::path& file,
                                                    std::vector<std::string>& problems);
+    // Whatever in a ledger's object the store would not have written, one message per fault
+    // naming the JSON path and the rule ("/purchases/0/state: must be …").
+    static std::vector<std::string> CheckLedger(const nlohmann::json& object);
 
 private:
     void Paid(const StoreProduct& product);
     void Fail(const std::string& productId, const std::string& reason);
-    void WriteLedger();
+    // False (and logged) when the ledger could not be written.
+    bool WriteLedger();
+    bool LedgerOnDiskHolds(const std::string& token) const;
 
     std::vector<StoreProduct> catalogue_;
     std::filesystem::path ledgerFile_;
     const IClock& clock_;
+    IFileSystem& files_;
     bool declinePayments_ = false;
     nlohmann::json ledger_ = nlohmann::json::array();
     IPurchaseSheet* sheet_ = nullptr;

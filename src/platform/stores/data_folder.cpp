@@ -43,11 +43,15 @@ std::filesystem::path HomeFolder(std::string_view what, std::string_view variabl
 }  // namespace
 
 std::filesystem::path DefaultDataFolder() {
-    std::filesystem::path base = AbsoluteFromEnvironment("XDG_DATA_HOME");
-    if (base.empty()) base = HomeFolder("data folder", "XDG_DATA_HOME") / ".local" / "share";
-    std::filesystem::path folder = base / APP_FOLDER;
+    std::filesystem::path folder = DefaultDataFolderPath();
     PrepareDataFolder(folder);
     return folder;
+}
+
+std::filesystem::path DefaultDataFolderPath() {
+    std::filesystem::path base = AbsoluteFromEnvironment("XDG_DATA_HOME");
+    if (base.empty()) base = HomeFolder("data folder", "XDG_DATA_HOME") / ".local" / "share";
+    return base / APP_FOLDER;
 }
 
 std::filesystem::path DefaultCacheFolder() {

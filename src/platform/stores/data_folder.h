@@ -9,6 +9,8 @@ namespace ruvi {
 // or relative (the XDG rules ignore relative paths). Created with its parents when missing.
 // Throws std::runtime_error naming the folder and the reason when it cannot be found or made.
 std::filesystem::path DefaultDataFolder();
+// The same folder, neither created nor looked at.
+std::filesystem::path DefaultDataFolderPath();
 
 // Where what the game can make again (decoded pictures) is kept: $XDG_CACHE_HOME/ruvi-re-zure, or
 // ~/.cache/ruvi-re-zure under the same rules. Not created here; throws like DefaultDataFolder.

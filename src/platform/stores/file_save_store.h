@@ -22,6 +22,7 @@ public:
     void BeginCommit() override { folder_.BeginCommit(); }
     void EndCommit() override { folder_.EndCommit(); }
     void MustReachDisk() override { folder_.MustReachDisk(); }
+    bool IsSaved(const std::string& file) override { return folder_.IsSaved(file); }
 
     const std::filesystem::path& Folder() const { return folder_.Path(); }
     // The whole object of `file` as the store sees it ({} when absent or unreadable).

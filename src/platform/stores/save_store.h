@@ -30,6 +30,9 @@ public:
     // however the store paces its writes: what the player paid for with pearls, and what
     // something outside the save relies on (the store's ledger of purchases).
     virtual void MustReachDisk() {}
+    // True when every write of `file` so far is on disk (a write that failed is kept in memory
+    // and tried again later). Stores without a disk have nothing waiting.
+    virtual bool IsSaved(const std::string& /*file*/) { return true; }
     // One key, written as SetValues writes.
     void Set(const std::string& file, const std::string& key, nlohmann::json value) {
         nlohmann::json values = nlohmann::json::object();

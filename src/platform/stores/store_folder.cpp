@@ -254,6 +254,11 @@ void StoreFolder::CountUnsaved() {
     health_.unsavedFiles = unsaved;
 }
 
+bool StoreFolder::IsSaved(const std::string& file) const {
+    const auto found = entries_.find(file);
+    return found == entries_.end() || !found->second.unsaved;
+}
+
 void StoreFolder::ReportWrongType(const std::string& file, const std::string& key, const std::string& what) {
     File& entry = Entry(file);
     const std::string path = (path_ / file).string();

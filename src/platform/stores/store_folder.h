@@ -77,6 +77,8 @@ public:
     void DiscardUnsaved();
 
     const SaveHealth& Health() const { return health_; }
+    // True when the last write of `file` is in place on disk (or `file` was never written).
+    bool IsSaved(const std::string& file) const;
     // True once the last commit is decided: the journal of every unsaved file is on disk, so the
     // next start completes it even though putting the files in place failed.
     bool UnsavedFilesAreJournaled() const { return journalOnDisk_ && journaledAll_; }

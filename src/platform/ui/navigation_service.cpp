@@ -58,6 +58,25 @@ bool NavigationService::IsShown(const std::string& category, const std::string& 
     return element && element->ActiveInHierarchy();
 }
 
+std::vector<std::string> NavigationService::Names(const std::string& category) const {
+    std::vector<std::string> names;
+    if (const auto found = elements_.find(category); found != elements_.end()) {
+        for (const auto& [name, element] : found->second) {
+            if (element) names.push_back(name);
+        }
+    }
+    return names;
+}
+
+bool NavigationService::AnyShownBesides(const std::string& category, const std::string& besides) const {
+    const auto found = elements_.find(category);
+    if (found == elements_.end()) return false;
+    for (const auto& [name, element] : found->second) {
+        if (name != besides && element && element->ActiveInHierarchy()) return true;
+    }
+    return false;
+}
+
 bool NavigationService::Back(const std::string& category) {
     auto& h = history_[category];
     if (h.empty()) return false;

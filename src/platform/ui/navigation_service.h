@@ -22,11 +22,15 @@ public:
     bool Hide(const std::string& category, const std::string& name);
     void HideAll(const std::string& category);
     bool IsShown(const std::string& category, const std::string& name) const;
+    // Something of the category other than `besides` is shown (a screen the player has open).
+    bool AnyShownBesides(const std::string& category, const std::string& besides) const;
     // Something is registered under the name (and still exists).
     bool Has(const std::string& category, const std::string& name) const { return Find(category, name) != nullptr; }
     // Hides the last recorded element and shows the previous recorded one; false with no history.
     bool Back(const std::string& category);
     std::vector<std::string> History(const std::string& category) const;
+    // The names registered in the category (that still exist), in name order.
+    std::vector<std::string> Names(const std::string& category) const;
 
 private:
     GameObject* Find(const std::string& category, const std::string& name) const;

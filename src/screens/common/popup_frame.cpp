@@ -26,7 +26,8 @@ constexpr float TITLE_BAND = 130;
 constexpr float MARGIN = 36;
 constexpr float CLOSE_SIZE = 96;
 constexpr Color BACKDROP = Color::Rgb(2, 12, 24, 170);
-constexpr Color PANEL = Color::Rgb(0x0B, 0x36, 0x5A, 246);
+// Opaque: no text of the screen beneath may show through.
+constexpr Color PANEL = Color::Rgb(0x0B, 0x36, 0x5A, 255);
 
 }  // namespace
 
@@ -34,6 +35,7 @@ void PopupFrame::OnEnable() {
     closing_ = false;
     elapsed_ = 0;
     if (group) group->interactable = true;
+    CatchPointer(false, true);
     Apply(0);
     if (PopupStack* stack = PopupStack::Find(GetScene())) stack->Push(*this);
 }
@@ -51,6 +53,12 @@ void PopupFrame::Close() {
     closing_ = true;
     elapsed_ = 0;
     if (group) group->interactable = false;
+    CatchPointer(false, false);
+}
+
+void PopupFrame::CatchPointer(bool backdropToo, bool panelToo) {
+    if (group) group->blocksRaycasts = panelToo;
+    if (backdrop) backdrop->raycastTarget = backdropToo;
 }
 
 bool PopupFrame::IsOpen() const {
@@ -62,6 +70,7 @@ void PopupFrame::Update(float /*dt*/) {
     elapsed_ += real;
     if (!closing_) {
         Apply(std::min(1.0f, elapsed_ / OPEN_TIME));
+        if (!IsOpening()) CatchPointer(true, true);
         return;
     }
     Apply(1 - std::min(1.0f, elapsed_ / CLOSE_TIME));
@@ -93,6 +102,7 @@ Popup BuildPopup(const ScreenContext& context, const PopupLook& look) {
     Image& backdrop = UiImage(root, "Backdrop", {}, "", BACKDROP);
     backdrop.Rect().Stretch();
     backdrop.raycastTarget = true;
+    frame.backdrop = &backdrop;
     auto& backdropButton = backdrop.GetGameObject().AddComponent<Button>();
     backdropButton.disabledTint = Color::White();
     if (look.closeOnBackdrop) backdropButton.AddListener([&frame] { frame.Close(); });

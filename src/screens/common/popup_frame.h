@@ -11,6 +11,7 @@
 namespace ruvi {
 
 class CanvasGroup;
+class Image;
 class GameObject;
 class ShadowText;
 struct ScreenContext;
@@ -20,6 +21,9 @@ struct ScreenContext;
 // open, and tells the screen when it has been hidden (by Close, the navigation service or a
 // parent going inactive), so a screen can clear its modes or settle what is running. The
 // animations run on real time, so a popup opened while the game is paused still appears.
+// While it grows in, its backdrop lets the pointer through (a tap aimed at the HUD a moment
+// before it came still lands there) and only the panel takes presses; once it starts closing
+// nothing of it takes the pointer.
 class PopupFrame : public Component {
 public:
     static constexpr float OPEN_TIME = 0.18f;
@@ -29,6 +33,7 @@ public:
     std::string name;
     Handle<GameObject> panel;
     Handle<CanvasGroup> group;
+    Handle<Image> backdrop;
 
     // Hides the popup through the navigation service once the close animation has played; the
     // popup stops taking the pointer at once. Nothing happens when it is not open.
@@ -36,6 +41,8 @@ public:
     // Active and not on its way out.
     bool IsOpen() const;
     bool IsClosing() const { return closing_; }
+    // Still growing in (its backdrop lets the pointer through).
+    bool IsOpening() const { return !closing_ && elapsed_ < OPEN_TIME; }
     // Called each time the popup has been hidden, however that happened.
     void OnHidden(std::function<void()> listener) { hiddenListeners_.push_back(std::move(listener)); }
 
@@ -46,6 +53,7 @@ protected:
 
 private:
     void Apply(float progress);
+    void CatchPointer(bool backdropToo, bool panelToo);
 
     bool closing_ = false;
     float elapsed_ = 0;

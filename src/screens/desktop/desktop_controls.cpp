@@ -5,6 +5,7 @@
 
 #include <cassert>
 
+#include "hud/tutorial1.h"
 #include "localization/localization.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -80,6 +81,9 @@ void DesktopControls::Do(KeyAction action) {
 }
 
 void DesktopControls::Back() {
+    // The game waits while the guide speaks (its veil takes every tap); a question under it
+    // could be neither read nor answered.
+    if (navigation->IsShown(Tutorial1::CATEGORY, Tutorial1::NAME)) return;
     if (PopupStack* stack = PopupStack::Find(GetScene()); stack != nullptr && stack->CloseTop()) return;
     navigation->Show(FISHER_CATEGORY, QUIT_DIALOG, true);
 }

@@ -14,6 +14,7 @@
 #include "screens/common/screen_context.h"
 #include "screens/events/player_event_item.h"
 #include "screens/events/player_event_list.h"
+#include "state/player_state.h"
 
 namespace ruvi {
 
@@ -37,6 +38,7 @@ void RegisterItemTemplate(const ScreenContext& context) {
         Image& face =
             UiImage(root, "Face", {{0.5f, 0.5f}, {0, 0}, {BUTTON, BUTTON}}, "", HudColors::BACKING, BUTTON / 2);
         face.raycastTarget = true;
+        item.face = &face.GetGameObject();
         UiImage(face.GetGameObject(), "Ring", {{0.5f, 0.5f}, {0, 0}, {BUTTON, BUTTON}}, "",
                 HudColors::AQUA.WithAlpha(0.35f), BUTTON / 2)
             .raycastTarget = false;
@@ -84,6 +86,7 @@ PlayerEventList& BuildEventStrip(const ScreenContext& context) {
         l.playerState = &context.state;
         l.eventPrefab = PLAYER_EVENT_TEMPLATE;
         l.content = scroll.content;
+        l.byKind = context.state.globalConfig->eventStripByKind;
         list = &l;
     });
     return *list;

@@ -76,10 +76,7 @@ void FishnetMenu::UpdateValues() {
 }
 
 void FishnetMenu::Pay(double multiplier) {
-    PlayerState& s = *playerState;
-    const double amount = s.netPrice * s.netValue * multiplier;
-    s.netValue = 0;
-    s.RewardMainResource(amount);
+    playerState->EmptyFishnet(multiplier);
     UpdateValues();
 }
 

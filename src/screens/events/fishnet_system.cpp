@@ -27,17 +27,12 @@ void FishnetSystem::Start() {
 }
 
 void FishnetSystem::Update(float dt) {
-    if (playerState->netIncome > 0) RewardTime(dt);
+    RewardTime(dt);
 }
 
 void FishnetSystem::RewardTime(float time) {
-    PlayerState& state = *playerState;
-    if (!(state.netValue < state.netMax)) return;
-    state.netValue += state.netIncome * time;
-    if (state.netValue > state.netMax) {
-        state.netValue = state.netMax;
-        if (PlayerEventList::instance != nullptr)
-            PlayerEventList::instance->IndicateEvent(PlayerEventType::FISHNET, true);
+    if (playerState->FillFishnet(time) && PlayerEventList::instance != nullptr) {
+        PlayerEventList::instance->IndicateEvent(PlayerEventType::FISHNET, true);
     }
 }
 

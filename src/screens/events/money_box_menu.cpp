@@ -1,11 +1,9 @@
 #include "screens/events/money_box_menu.h"
 
-#include <algorithm>
 
 #include "hud/hud_widgets.h"
 #include "hud/shadow_text.h"
 #include "platform/core/game_object.h"
-#include "platform/services/remote_settings.h"
 #include "platform/ui/navigation_service.h"
 #include "scene/effect_spawner.h"
 #include "screens/common/claim_buttons.h"
@@ -18,10 +16,9 @@
 
 namespace ruvi {
 
-void MoneyBoxMenu::Attach(PlayerState& state, NavigationService& navigationService, const IRemoteSettings& remote) {
+void MoneyBoxMenu::Attach(PlayerState& state, NavigationService& navigationService) {
     playerState = &state;
     navigation = &navigationService;
-    settings = &remote;
     subs_.Add(state.eventObservers, static_cast<IEventObserver*>(this));
 }
 
@@ -34,9 +31,7 @@ void MoneyBoxMenu::OnEventCallback(const PlayerEventPtr& e) {
 }
 
 double MoneyBoxMenu::GetReward() const {
-    if (playerChest == nullptr || playerChest->chestConfig == nullptr) return 0;
-    const float time = settings->GetFloat("money_box_reward_timelength", DEFAULT_REWARD_TIME);
-    return playerState->GetRewardOfTime(time) * playerChest->chestConfig->value;
+    return playerChest != nullptr ? playerState->GetMoneyBoxReward(*playerChest) : 0;
 }
 
 void MoneyBoxMenu::Show() {
@@ -47,15 +42,10 @@ void MoneyBoxMenu::Show() {
 
 void MoneyBoxMenu::Claim(int bonus) {
     PlayerState& s = *playerState;
-    // A box already claimed (a second tap, a video ending after the box went) pays nothing more.
-    const bool held = playerChest != nullptr &&
-                      std::find(s.playerChests.begin(), s.playerChests.end(), playerChest) != s.playerChests.end();
-    if (!held) return;
+    if (!s.HoldsChest(playerChest)) return;
     const std::shared_ptr<PlayerChest> box = playerChest;
-    const double reward = GetReward() * bonus;
     playerChest = nullptr;
-    s.RewardMainResource(reward);
-    s.RemoveChest(box);
+    s.ClaimMoneyBox(box, bonus);
     if (auto* frame = GetComponent<PopupFrame>()) frame->Close();
     if (s.questsClaimed == 1 && RewardMenu::instance != nullptr) RewardMenu::instance->Show();
     if (EffectSpawner::instance != nullptr) {
@@ -66,7 +56,7 @@ void MoneyBoxMenu::Claim(int bonus) {
 MoneyBoxMenu& BuildMoneyBoxMenu(const ScreenContext& context) {
     Popup popup = BuildPopup(context, {MoneyBoxMenu::NAME, {860, 900}, {0, -40}, "Money Box"});
     auto& menu = popup.root.AddComponent<MoneyBoxMenu>();
-    menu.Attach(context.state, context.navigation, context.settings);
+    menu.Attach(context.state, context.navigation);
     UiImage(popup.body, "Box", {{0.5f, 1}, {0, -20}, {340, 300}}, "chest_money");
     UiImage(popup.body, "Coin", {{0.5f, 1}, {-230, -380}, {90, 90}}, "icon_money");
     ShadowText& reward = UiLabel(popup.body, "Reward", {{0.5f, 1}, {40, -370}, {520, 110}}, 72,

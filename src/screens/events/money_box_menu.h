@@ -10,7 +10,6 @@
 namespace ruvi {
 
 class ClaimButtons;
-class IRemoteSettings;
 class NavigationService;
 class PlayerState;
 class ShadowText;
@@ -22,17 +21,15 @@ struct ScreenContext;
 class MoneyBoxMenu : public Component, public IEventObserver {
 public:
     static constexpr const char* NAME = "Money Box";
-    static constexpr float DEFAULT_REWARD_TIME = 500;
 
     PlayerState* playerState = nullptr;
     NavigationService* navigation = nullptr;
-    const IRemoteSettings* settings = nullptr;
     Handle<ShadowText> rewardText;
     Handle<ClaimButtons> claim;
     // The money box on display.
     std::shared_ptr<PlayerChest> playerChest;
 
-    void Attach(PlayerState& state, NavigationService& navigationService, const IRemoteSettings& remote);
+    void Attach(PlayerState& state, NavigationService& navigationService);
     void OnEventCallback(const PlayerEventPtr& e) override;
     double GetReward() const;
     void Show();

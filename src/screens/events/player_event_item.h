@@ -22,6 +22,8 @@ public:
     PlayerState* playerState = nullptr;
     PlayerEventPtr playerEvent;
     Handle<Image> image;
+    // The button's face, named after the event by the strip.
+    Handle<GameObject> face;
     Handle<GameObject> indicator;
     Handle<ShadowText> text;
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/scene.h"
 #include "screens/common/screen_context.h"
+#include "screens/events/away_menu.h"
 #include "screens/events/bonus_menu.h"
 #include "screens/events/daily_menu.h"
 #include "screens/events/fishnet_menu.h"
@@ -18,6 +19,7 @@ void BuildRewardScreens(const ScreenContext& context) {
     BuildMoneyBoxMenu(context);
     BuildDailyMenu(context);
     BuildBonusMenu(context);
+    BuildAwayMenu(context);
 }
 
 }  // namespace ruvi

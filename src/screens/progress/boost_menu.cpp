@@ -38,23 +38,7 @@ void BoostMenu::Purchase(int index) {
     const BoostConfig& boost = *item.boostConfig;
     if (!playerState->HasPearlResource(boost.price)) return;
     PlayPurchaseEffect(*context, item.GetGameObject());
-    // The price and what the boost changes reach the disk as one commit.
-    const CommitScope commit = playerState->SaveTogether();
-    playerState->SpendPearlResource(boost.price);
-    switch (boost.boostType) {
-        case BoostType::RESTART:
-            playerState->exp += playerState->GetExpNext();
-            playerState->expNext = 0;
-            playerState->SaveState();
-            playerState->RestoreState();
-            break;
-        case BoostType::TIME:
-            playerState->Time();
-            break;
-        case BoostType::GOLD:
-            playerState->Gold();
-            break;
-    }
+    playerState->PurchaseBoost(boost);
     UpdateValues();
 }
 

@@ -104,13 +104,7 @@ void ChestMenu::Open() {
     if (!playerState->HasPearlResource(cost)) return;
     const std::shared_ptr<PlayerChest> chest = playerChest;
     playerChest = nullptr;
-    // The price, the items and the chest's removal reach the disk as one commit: never items
-    // unpaid, never pearls without the items.
-    {
-        const CommitScope commit = playerState->SaveTogether();
-        if (cost > 0) playerState->SpendPearlResource(cost);
-        playerState->ClaimChest(chest);
-    }
+    playerState->OpenChest(chest, cost);
     navigation->Hide(FISHER_CATEGORY, ElementName(elementName));
     navigation->Show(FISHER_CATEGORY, OpenElementName(chest->chestConfig->openMenu), true);
 }

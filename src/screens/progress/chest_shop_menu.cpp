@@ -35,20 +35,9 @@ void ChestShopMenu::Purchase(int index) {
     const ChestConfig& chestConfig = *item.chestConfig;
     if (!playerState->HasPearlResource(chestConfig.purchasePrice)) return;
     PlayPurchaseEffect(*context, item.GetGameObject());
-    // The pearls and the chest reach the disk as one commit: a crash or a failed write never
-    // costs the pearls without the chest, nor gives the chest for free.
-    const CommitScope commit = playerState->SaveTogether();
-    playerState->SpendPearlResource(chestConfig.purchasePrice);
-
-    auto chest = std::make_shared<PlayerChest>();
-    chest->chestConfig = &chestConfig;
-    chest->time = 0;
-    const int count =
-        chestConfig.min >= chestConfig.max ? chestConfig.min : context->random.Range(chestConfig.min, chestConfig.max);
-    for (int i = 0; i < count; ++i) chest->items.push_back(playerState->globalConfig->GetRandomItem(context->random));
-    playerState->AddChest(chest, true);
-    playerState->SaveChests();
+    const PlayerChestPtr chest = playerState->PurchaseChest(chestConfig, context->random);
     UpdateValues();
+    if (chest == nullptr) return;
 
     // Ready to open now: its chest screen comes up as if its event had been tapped.
     const auto& events = playerState->playerEvents;

@@ -15,23 +15,26 @@
 #include "screens/common/screen_widgets.h"
 #include "screens/progress/map_menu.h"
 #include "state/player_state.h"
+#include "state/util.h"
 
 namespace ruvi {
 
 namespace {
 
 constexpr Vec2 PANEL_SIZE{900, 900};
-// Where the number goes in the localized bonus text.
-constexpr const char* BONUS_MARK = "50";
-
-std::string ReplaceAll(std::string text, const std::string& mark, const std::string& with) {
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size())) {
-        text.replace(at, mark.size(), with);
-    }
-    return text;
-}
+// Factors up to this are written with one decimal, larger ones with the magnitude suffix.
+constexpr double PLAIN_FACTOR_LIMIT = 1000;
 
 }  // namespace
+
+std::string HomeMenu::FactorText(double factor) {
+    return "×" + (factor < PLAIN_FACTOR_LIMIT ? fmt::format("{:.1f}", factor) : Util::AnyResourceToString(factor));
+}
+
+std::string HomeMenu::GainText(const PlayerState& state) {
+    const double now = state.GetAscentFactor(state.GetExp());
+    return FactorText(now) + " → " + FactorText(now * state.GetAscentGain());
+}
 
 void HomeMenu::OnEnable() {
     UpdateValues();
@@ -40,11 +43,13 @@ void HomeMenu::OnEnable() {
 void HomeMenu::UpdateValues() {
     const int collect = playerState->GetExpNext();
     expText->SetText("+" + std::to_string(collect) + " EXP");
-    bonusText->SetText(ReplaceAll(Localization::GetString("HomeRewardBonus"), BONUS_MARK,
-                                  fmt::format("{}", playerState->GetIncomeBonus(collect))));
+    bonusText->SetText(Localization::GetStringWithString("HomeRewardGain", GainText(*playerState) + " (" +
+                                                                     FactorText(playerState->GetAscentGain()) + ")"));
+    if (Button* go = goButton.Get()) go->interactable = playerState->CanAscend();
 }
 
 void HomeMenu::ExecuteAscending() {
+    if (!playerState->CanAscend()) return;
     playerState->Ascend();
     auto* navigation = GetScene().FindService<NavigationService>();
     navigation->Hide(FISHER_CATEGORY, NAME);
@@ -77,6 +82,7 @@ HomeMenu& BuildHomeMenu(const ScreenContext& context) {
     TextButton go =
         UiTextButton(context, body, "Confirm", {{0.5f, 0}, {0, 10}, {520, 130}}, "button_green", "homeGo", 46);
     go.button.AddListener([&menu] { menu.ExecuteAscending(); });
+    menu.goButton = &go.button;
     return menu;
 }
 

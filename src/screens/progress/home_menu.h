@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
 namespace ruvi {
 
+class Button;
 class PlayerState;
 class PopupFrame;
 class ShadowText;
@@ -21,6 +24,12 @@ public:
     Handle<PopupFrame> frame;
     Handle<ShadowText> expText;
     Handle<ShadowText> bonusText;
+    Handle<Button> goButton;  // interactable only while going home is allowed
+
+    // What going home does to fish pay: "×1.0 → ×3.2".
+    static std::string GainText(const PlayerState& state);
+    // A factor on fish pay as the ascent texts write it: "×3.2".
+    static std::string FactorText(double factor);
 
     void UpdateValues();
     void ExecuteAscending();

@@ -258,16 +258,17 @@ void MapMenu::UpdateExp() {
     const int collect = playerState->GetExpNext();
     if (nextRestartExpText) {
         nextRestartExpText->SetText(Localization::GetString("Collect") + " <size=62><color=yellow> " +
-                                    std::to_string(collect) + " </color></size> EXP");
+                                    std::to_string(collect) + " </color></size> EXP " +
+                                    HomeMenu::FactorText(playerState->GetAscentGain()));
     }
     if (currentReputationText) {
         currentReputationText->SetText(Localization::GetString("Current:") + " " +
                                        std::to_string(playerState->reputation));
     }
     if (currentExpText) currentExpText->SetText(" x " + std::to_string(playerState->exp) + " EXP =");
+    if (cycleText) cycleText->SetText(Localization::GetStringWithInt("mapCycle", playerState->GetCycle() + 1));
     if (currentIncomeBonusText) {
-        const double bonus = static_cast<double>(playerState->exp) * playerState->reputation;
-        currentIncomeBonusText->SetText("+" + fmt::format("{}", bonus) + "%");
+        currentIncomeBonusText->SetText(HomeMenu::FactorText(playerState->GetAscentFactor(playerState->exp)));
     }
 }
 
@@ -337,6 +338,9 @@ MapMenu& BuildMapMenu(const ScreenContext& context) {
     Image& ship = UiImage(mapRoot, "Ship", {{0.5f, 0.5f}, {0, 0}, {150, 96}}, "boat_1");
     menu.shipButton = &ship.GetGameObject();
     menu.billboard = &BuildBillboard(mapRoot);
+    menu.cycleText = &UiLabel(mapRoot, "Cycle", {{0, 1}, {170, -40}, {300, 60}}, 40, TextAlignment::MiddleCenter,
+                              HudColors::GOLD_LIGHT);
+    menu.cycleText->outline = 3;
 
     // The experience panel: the bonus banked so far, and what going home would collect.
     GameObject& panel = UiBox(body, "Experience", {{0.5f, 0}, {0, 0}, {960, 200}});

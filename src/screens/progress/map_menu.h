@@ -57,6 +57,7 @@ public:
     Handle<ShadowText> currentExpText;
     Handle<ShadowText> currentReputationText;
     Handle<ShadowText> currentIncomeBonusText;
+    Handle<ShadowText> cycleText;  // which pass through the levels the run is on
     bool isFirstRun = true;
 
     void Init();

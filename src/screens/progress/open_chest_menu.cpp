@@ -105,8 +105,7 @@ void OpenChestMenu::TapToClose() {
 void OpenChestMenu::Hide() {
     if (told_ || chest == nullptr) return;
     told_ = true;
-    PlayerChest& opened = *chest;
-    playerState->chestObservers.Notify([&opened](IChestObserver& o) { o.OnChestClaim(opened); });
+    playerState->FinishChestOpening(*chest);
 }
 
 OpenChestMenu& BuildOpenChestMenu(const ScreenContext& context, int number) {

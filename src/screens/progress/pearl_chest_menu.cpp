@@ -1,6 +1,5 @@
 #include "screens/progress/pearl_chest_menu.h"
 
-#include <algorithm>
 #include <string>
 
 #include "hud/hud_widgets.h"
@@ -45,14 +44,10 @@ void PearlChestMenu::Show() {
 }
 
 void PearlChestMenu::Reward() {
-    const auto& held = playerState->playerChests;
-    if (chest == nullptr || std::find(held.begin(), held.end(), chest) == held.end()) return;
+    if (!playerState->HoldsChest(chest)) return;
     const std::shared_ptr<PlayerChest> paid = chest;
     chest = nullptr;
-    const ChestConfig& c = *paid->chestConfig;
-    const int pearls = random->Range(c.min, c.max + 1);
-    playerState->RemoveChest(paid);
-    playerState->RewardPearlResource(pearls);
+    const int pearls = playerState->OpenPearlChest(paid, *random);
     if (EffectSpawner::instance != nullptr) {
         EffectSpawner::instance->SpawnPearls(valueText->GetTransform().Position(), pearls);
     }
@@ -77,12 +72,16 @@ PearlChestMenu& BuildPearlChestMenu(const ScreenContext& context) {
     menu.valueText = &value;
     UiLocalizedLabel(body, "pearlChestHint", {{0.5f, 1}, {0, -500}, {760, 70}}, 40, TextAlignment::MiddleCenter,
                      HudColors::AQUA);
-    // Only the video opens it: the pair's plain claim is not offered.
-    ClaimButtons& claim = UiClaimButtons(context, body, "Claims", {{0.5f, 0}, {0, 20}, {760, 150}}, "chest");
-    claim.claim->GetGameObject().SetActive(false);
-    claim.video->GetGameObject().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    claim.video->GetGameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
-    claim.video->GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    ClaimButtons& claim = UiClaimButtons(context, body, "Claims", {{0.5f, 0}, {0, 20}, {760, 150}}, "chest", "Open");
+    if (context.state.globalConfig->economy.pearlChestNeedsVideo) {
+        // Only the video opens it: the pair's plain claim is not offered.
+        claim.claim->GetGameObject().SetActive(false);
+        claim.video->GetGameObject().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        claim.video->GetGameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+        claim.video->GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    } else {
+        claim.onClaim = [&menu] { menu.Reward(); };
+    }
     claim.videoLabel->GetGameObject().SetName("Open");
     claim.videoLabel->GetGameObject().AddComponent<AutoLocalizator>();
     claim.onVideoReward = [&menu] { menu.Reward(); };

@@ -11,7 +11,6 @@
 #include "platform/core/scene.h"
 #include "platform/core/tween_manager.h"
 #include "platform/services/random_source.h"
-#include "platform/services/remote_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "scene/effect_spawner.h"
@@ -58,11 +57,7 @@ void RouletteMenu::UpdateJackpot() {
 
 void RouletteMenu::Spin() {
     if (isSpeen) return;
-    if (playerState->freeSpins > 0) {
-        playerState->freeSpins -= 1;
-        playerState->SaveRoulette();
-        DoSpin();
-    }
+    if (playerState->UseFreeSpin()) DoSpin();
 }
 
 void RouletteMenu::DoSpin() {
@@ -142,44 +137,18 @@ void RouletteMenu::Highlight(GameObject* sector) {
 }
 
 void RouletteMenu::DoReward(bool shown) {
-    PlayerState& s = *playerState;
     if (shown) sound->Play("roulette_finish", 1, 1);
-    s.jackpot += JACKPOT_STEP;
-    s.SaveRoulette();
+    spinButtons->SetInteractable(true);
+    const RouletteReward kind = rewards[static_cast<size_t>(SectorOf(ang2))];
+    const int pearls = playerState->PayRoulette(kind, rewardMult[static_cast<size_t>(SectorOf(ang1))]);
     UpdateJackpot();
     // A spin settled while the screen goes leaves the buttons as they are: objects are not
     // switched on or off in the middle of switching off; the next showing sets them.
     if (shown) UpdateSpinButton();
-    spinButtons->SetInteractable(true);
-    const RouletteReward kind = rewards[static_cast<size_t>(SectorOf(ang2))];
-    const int m = rewardMult[static_cast<size_t>(SectorOf(ang1))];
     EffectSpawner* effects = shown ? EffectSpawner::instance : nullptr;
-    switch (kind) {
-        case RouletteReward::CRIT:
-            s.GrantCritBonus(m);
-            break;
-        case RouletteReward::FISH:
-            s.GrantValueBonus(m);
-            break;
-        case RouletteReward::MONEY:
-            s.RewardMainResource(s.GetRewardOfTime(settings->GetFloat("roulette_reward_timelength", 500)) * m);
-            break;
-        case RouletteReward::SPIN:
-            s.freeSpins += 2;
-            s.SaveRoulette();
-            if (shown) UpdateSpinButton();
-            break;
-        case RouletteReward::JACKPOT:
-            s.RewardPearlResource(s.jackpot);
-            if (effects != nullptr) effects->SpawnPearls(JackPotPearl->GetTransform().Position(), s.jackpot);
-            s.jackpot = JACKPOT_STEP;
-            s.SaveRoulette();
-            UpdateJackpot();
-            break;
-        case RouletteReward::PEARL:
-            s.RewardPearlResource(3 * m);
-            if (effects != nullptr) effects->SpawnPearls(PearlsSector->GetTransform().Position(), 3 * m);
-            break;
+    if (effects != nullptr && pearls > 0) {
+        const GameObject* from = kind == RouletteReward::JACKPOT ? JackPotPearl.Get() : PearlsSector.Get();
+        if (from != nullptr) effects->SpawnPearls(from->GetTransform().Position(), pearls);
     }
     if (shown) FlyPearls();
 }

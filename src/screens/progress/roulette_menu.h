@@ -12,7 +12,6 @@ namespace ruvi {
 class ClaimButtons;
 class GameObject;
 class IRandomSource;
-class IRemoteSettings;
 class PlayerState;
 class ShadowText;
 class SoundService;
@@ -27,7 +26,6 @@ class RouletteMenu : public Component {
 public:
     static constexpr int SECTORS = 8;
     static constexpr float DEGREES_PER_SECOND = 100;
-    static constexpr int JACKPOT_STEP = 4;
     static constexpr std::array<RouletteReward, SECTORS> rewards{
         RouletteReward::FISH, RouletteReward::CRIT,    RouletteReward::FISH, RouletteReward::MONEY,
         RouletteReward::SPIN, RouletteReward::JACKPOT, RouletteReward::FISH, RouletteReward::PEARL};
@@ -36,7 +34,6 @@ public:
     PlayerState* playerState = nullptr;
     SoundService* sound = nullptr;
     IRandomSource* random = nullptr;
-    const IRemoteSettings* settings = nullptr;
     Handle<GameObject> wheelInner;
     Handle<GameObject> wheelOuter;
     std::vector<Handle<GameObject>> rewards1;

@@ -67,7 +67,6 @@ RouletteMenu& BuildRouletteMenu(const ScreenContext& context, GameObject& page) 
     menu.playerState = &context.state;
     menu.sound = &context.sound;
     menu.random = &context.random;
-    menu.settings = &context.settings;
 
     GameObject& jackpot = UiBox(page, "Jackpot", {{0.5f, 1}, {0, 0}, {700, 100}});
     UiLocalizedLabel(jackpot, "Jackpot", {{0, 0.5f}, {0, 0}, {330, 100}}, 50, TextAlignment::MiddleRight,

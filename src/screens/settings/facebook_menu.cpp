@@ -92,8 +92,7 @@ void FacebookMenu::Login() {
             return;
         }
         // Cancelled or failed alike: not connected, and the quest already counted stays counted.
-        menu->playerState->isFacebookConnected = false;
-        menu->playerState->SaveFacebook();
+        menu->playerState->DisconnectFacebook();
         menu->SetButton("Connect");
         if (login.outcome == SocialLogin::Outcome::FAILED) menu->Say("socialLoginFailed");
     });

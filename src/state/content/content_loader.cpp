@@ -80,6 +80,7 @@ private:
         root.ReadArtList("backgrounds", config.backgrounds);
         root.ReadArtList("maps", config.maps);
         root.ReadObjects("boats", [this](ObjectReader& e, size_t) { ReadBoat(e, config.boats.emplace_back()); });
+        root.Read("eventStripByKind", config.eventStripByKind, Presence::Optional);
         root.ReadObject("eventIcons", [this](ObjectReader& icons) {
             icons.ReadArt("FishnetEventIcon", config.FishnetEventIcon);
             icons.ReadArt("QuestEventIcon", config.QuestEventIcon);
@@ -88,6 +89,8 @@ private:
             icons.ReadArt("dailyIcon", config.dailyIcon);
             icons.ReadArt("goldIcon", config.goldIcon);
         });
+        root.ReadObject("economy", [this](ObjectReader& economy) { ReadEconomy(economy, config.economy); },
+                        Presence::Optional);
     }
 
     const std::filesystem::path& contentDir;

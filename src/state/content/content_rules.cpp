@@ -15,6 +15,8 @@ constexpr size_t MIN_CHESTS = 4;
 constexpr size_t TUTORIAL_CHEST = 3;
 constexpr size_t MIN_TUTORIALS = 9;
 constexpr size_t MIN_MEMBERS = 2;  // the team tutorial opens member 1
+constexpr double MAX_CYCLE_GROWTH = 1e6;
+constexpr float MAX_AWAY_HOURS = 168;
 
 std::string At(const std::string& list, size_t index) { return fmt::format("/{}/{}", list, index); }
 
@@ -107,6 +109,29 @@ private:
         if (!(config.swimingLine < config.waterLine)) {
             Fail(WORLD_FILE, "/swimingLine",
                  fmt::format("must be below waterLine ({} is not below {})", config.swimingLine, config.waterLine));
+        }
+        CheckEconomy();
+    }
+
+    void CheckEconomy() {
+        const EconomyConfig& economy = config.economy;
+        // Lives grow as a power of the cycle: below 1 later cycles would be easier, and a steep
+        // factor would pass the largest number a double holds within a few hundred cycles.
+        InRange(WORLD_FILE, "/economy/cycleGrowth", economy.cycleGrowth, 1.0, MAX_CYCLE_GROWTH,
+                "lives and pay grow by it every cycle");
+        Positive(WORLD_FILE, "/economy/ascentRate", economy.ascentRate);
+        AtLeast(WORLD_FILE, "/economy/ascentMinGain", economy.ascentMinGain, 0.0);
+        AtLeast(WORLD_FILE, "/economy/incomeFishPerSecond", economy.incomeFishPerSecond, 0.0);
+        AtLeast(WORLD_FILE, "/economy/bossLivesInGoalFish", economy.bossLivesInGoalFish, 0.0);
+        AtLeast(WORLD_FILE, "/economy/bossPearls", economy.bossPearls, 0);
+        InRange(WORLD_FILE, "/economy/awayHours", economy.awayHours, 0.0f, MAX_AWAY_HOURS,
+                "a longer absence pays no more");
+    }
+
+    template <typename Number>
+    void InRange(const char* file, const std::string& place, Number value, Number low, Number high, const char* why) {
+        if (!(value >= low && value <= high)) {
+            Fail(file, place, fmt::format("must be from {} to {} ({}), found {}", low, high, why, value));
         }
     }
 

@@ -20,6 +20,19 @@ void ReadBoat(ObjectReader& reader, BoatTemplate& boat) {
     reader.Read("width", boat.width);
 }
 
+void ReadEconomy(ObjectReader& reader, EconomyConfig& economy) {
+    reader.Read("cycleGrowth", economy.cycleGrowth, Presence::Optional);
+    reader.Read("ascentRate", economy.ascentRate, Presence::Optional);
+    reader.Read("ascentMinGain", economy.ascentMinGain, Presence::Optional);
+    reader.Read("ascentKeepsCycle", economy.ascentKeepsCycle, Presence::Optional);
+    reader.Read("incomeFishPerSecond", economy.incomeFishPerSecond, Presence::Optional);
+    reader.Read("bossLivesInGoalFish", economy.bossLivesInGoalFish, Presence::Optional);
+    reader.Read("bossPearls", economy.bossPearls, Presence::Optional);
+    reader.Read("pearlChestNeedsVideo", economy.pearlChestNeedsVideo, Presence::Optional);
+    reader.Read("markSkipsMaxedLines", economy.markSkipsMaxedLines, Presence::Optional);
+    reader.Read("awayHours", economy.awayHours, Presence::Optional);
+}
+
 void ReadFishTemplate(ObjectReader& reader, FishTemplate& fish, bool isBoss) {
     FishConfig& config = fish.fishConfig;
     config.isBoss = isBoss;  // the list it stands in says it

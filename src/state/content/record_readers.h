@@ -9,6 +9,8 @@ namespace ruvi {
 // on values and on references between records are checked once everything is read.
 
 void ReadBoat(ObjectReader& reader, BoatTemplate& boat);
+// Every field is optional: an absent one keeps the original rule.
+void ReadEconomy(ObjectReader& reader, EconomyConfig& economy);
 void ReadFishTemplate(ObjectReader& reader, FishTemplate& fish, bool isBoss);
 void ReadLevel(ObjectReader& reader, LevelConfig& level);
 void ReadUpgrade(ObjectReader& reader, UpgradeConfig& upgrade);

@@ -7,6 +7,7 @@
 #include "state/records/boost_config.h"
 #include "state/records/chest_template.h"
 #include "state/records/day_config.h"
+#include "state/records/economy_config.h"
 #include "state/records/fish_template.h"
 #include "state/records/item_config.h"
 #include "state/records/level_config.h"
@@ -55,7 +56,10 @@ struct GlobalConfig {
     std::vector<DayConfig> days;
     std::string dailyIcon;
     std::string goldIcon;
+    // The event strip in a fixed order of kinds, each kind by age; false: in the order added.
+    bool eventStripByKind = false;
     std::vector<BoostConfig> boosts;
+    EconomyConfig economy;
 
     GlobalConfig() = default;
     // Copies would leave the state's record pointers aimed at the original.

@@ -5,6 +5,11 @@
 #include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/scene.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/ui/ui_geometry.h"
+#include "platform/ui/ui_system.h"
+#include "scene/fish_catch_system.h"
+#include "scene/fishing_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -114,6 +119,61 @@ TEST_F(PopupKit, APressOnAPopupNeverHitsAFishBehindIt) {
     Step(17 * 10);
     EXPECT_EQ(target->lives, lives);
     EXPECT_EQ(State().mainResource, money);
+}
+
+// What takes a press at a canvas point now: the graphic's object, or nullptr for the water.
+const GameObject* PressedAt(Scene& scene, Vec2 canvas) {
+    const Graphic* hit = scene.GetService<UiSystem>().Raycast(scene.Screen().CanvasToScreen(canvas));
+    return hit != nullptr ? &hit->GetGameObject() : nullptr;
+}
+
+bool Under(const GameObject* object, const GameObject& root) {
+    for (const GameObject* at = object; at != nullptr; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+TEST_F(PopupKit, APopupGrowingInOrClosingTakesNoPressBesideItsPanel) {
+    Popup popup = Make();
+    // Beside the panel, near the canvas' top edge, and on the panel's middle.
+    const Vec2 beside{0, 900};
+    const Vec2 onPanel{0, 0};
+    Session().GetEngine().Navigation().Show(FISHER_CATEGORY, NAME, true);
+    Step();
+    EXPECT_FALSE(Under(PressedAt(GetScene(), beside), popup.root)) << "growing in: the tap was aimed at the HUD";
+    EXPECT_TRUE(Under(PressedAt(GetScene(), onPanel), popup.root)) << "its panel takes presses from the start";
+    StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+    EXPECT_TRUE(Under(PressedAt(GetScene(), beside), popup.root)) << "open: a tap beside closes it";
+
+    popup.frame.Close();
+    Step();
+    ASSERT_TRUE(popup.frame.IsClosing());
+    EXPECT_FALSE(Under(PressedAt(GetScene(), beside), popup.root)) << "closing: the pointer is for what is under it";
+    EXPECT_FALSE(Under(PressedAt(GetScene(), onPanel), popup.root));
+}
+
+TEST_F(PopupKit, AClickOnAPopupButtonNeverReachesTheWater) {
+    Popup popup = Make();
+    Button& ok = UiTextButton(Session().Screens(), popup.body, "OK", {{0.5f, 0}, {0, 10}, {360, 130}}, "button_green",
+                              "", 50)
+                     .button;
+    int clicks = 0;
+    ok.AddListener([&clicks] { ++clicks; });
+    const FishCatchSystem& catcher = *Session().Fishing().catcher;
+    const Collider2D& circle = *catcher.GetComponent<Collider2D>();
+    for (int i = 0; i < 7; ++i) {
+        Open();
+        // Pressed and let go within one frame, as a window's click comes.
+        Backend().Pointer().Click(ScreenCentreOf(*ok.GetGameObject().GetComponent<RectTransform>()));
+        Step();
+        EXPECT_FALSE(circle.Enabled()) << "click " << i;
+        Step();
+        EXPECT_FALSE(circle.Enabled()) << "click " << i;
+        popup.frame.Close();
+        StepSeconds(PopupFrame::CLOSE_TIME + 0.05);
+    }
+    EXPECT_EQ(clicks, 7);
 }
 
 TEST_F(PopupKit, ATabStripSelectsByTapAndTellsTheScreen) {

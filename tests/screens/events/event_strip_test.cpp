@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "hud/game_menu.h"
@@ -10,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/log_capture.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_geometry.h"
 #include "platform/ui/scroll_rect.h"
 #include "screens/common/popup_stack.h"
 #include "screens/events/events_fixture.h"
@@ -121,6 +124,69 @@ TEST_F(EventStrip, ButtonsKeepTheOrderOfTheirEventsAndARemovedOneLeavesTheOthers
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1]->playerEvent->eventData, first);
     EXPECT_EQ(BoxOf(items[1]->GetGameObject()).min, firstBox.min);
+}
+
+std::vector<std::string> FaceNames(const PlayerEventList& list) {
+    std::vector<std::string> names;
+    for (const PlayerEventItem* item : list.Items()) names.push_back(item->face->Name());
+    return names;
+}
+
+TEST_F(EventStrip, ButtonsStandByKindThenAgeAndKeepThatOrderAcrossRestartsAndClaims) {
+    State().Gold();
+    const PlayerChestPtr items = AddChest(ChestType::Items);
+    AddEvent(PlayerEventType::FISHNET, State().globalConfig->FishnetEventIcon);
+    const PlayerChestPtr money = AddChest(ChestType::Money);
+    Step(2);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(FaceNames(List()), (Names{"Quest", "Fishnet", "Chest1", "Chest2", "Gold"}));
+    EXPECT_EQ(List().Items()[2]->playerEvent->eventData, items);
+    EXPECT_LT(BoxOf(List().Items()[2]->GetGameObject()).max.y, BoxOf(List().Items()[0]->GetGameObject()).min.y)
+        << "the layout places them in that order, two to a row";
+
+    State().SaveChests();
+    Restart();
+    Step(2);
+    ASSERT_GE(List().Items().size(), 3u);
+    EXPECT_EQ(FaceNames(List())[0], "Quest");
+    const auto chestKind = [this](std::size_t i) {
+        return std::dynamic_pointer_cast<PlayerChest>(List().Items()[i]->playerEvent->eventData)->chestConfig->type;
+    };
+    std::vector<PlayerEventItem*> after = List().Items();
+    const auto firstChest = std::find_if(after.begin(), after.end(), [](const PlayerEventItem* item) {
+        return item->playerEvent->eventType == PlayerEventType::CHEST;
+    });
+    ASSERT_NE(firstChest, after.end());
+    const std::size_t at = static_cast<std::size_t>(firstChest - after.begin());
+    EXPECT_EQ(chestKind(at), ChestType::Items) << "the older chest stays first after a restart";
+    EXPECT_EQ(chestKind(at + 1), ChestType::Money);
+
+    // Claiming the older chest moves only the chests after it.
+    State().RemoveChest(std::dynamic_pointer_cast<PlayerChest>(after[at]->playerEvent->eventData));
+    Step(2);
+    EXPECT_EQ(FaceNames(List())[0], "Quest");
+    EXPECT_EQ(chestKind(at), ChestType::Money);
+    EXPECT_EQ(List().Items()[at]->face->Name(), "Chest1");
+}
+
+TEST_F(EventStrip, NoButtonMovesUnderAPressAndTheStripSettlesAtTheLift) {
+    const PlayerChestPtr first = AddChest(ChestType::Items);
+    const PlayerChestPtr second = AddChest(ChestType::Money);
+    Step();
+    ASSERT_EQ(List().Items().size(), 3u);
+    const Box firstBox = BoxOf(List().Items()[1]->GetGameObject());
+    const Box secondBox = BoxOf(List().Items()[2]->GetGameObject());
+    PlayerEventItem* secondItem = List().Items()[2];
+
+    Backend().Pointer().Press(ScreenCentreOf(*secondItem->GetGameObject().GetComponent<RectTransform>()));
+    Step();
+    State().RemoveChest(first);
+    Step(2);
+    EXPECT_EQ(BoxOf(secondItem->GetGameObject()).min, secondBox.min) << "the button under the finger stays";
+    Backend().Pointer().Release();
+    Step(2);
+    EXPECT_EQ(BoxOf(secondItem->GetGameObject()).min, firstBox.min) << "after the lift the strip closes up";
+    EXPECT_EQ(secondItem->face->Name(), "Chest1");
 }
 
 TEST_F(EventStrip, ABonusButtonShowsTheCurrentMultiplier) {

@@ -4,13 +4,17 @@
 
 #include <filesystem>
 
+#include "hud/game_menu.h"
 #include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/navigation_service.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_geometry.h"
+#include "screens/common/screen_context.h"
 #include "screens/progress/home_menu.h"
 #include "screens/progress/map_item.h"
 #include "screens/progress/progress_fixture.h"
@@ -94,6 +98,26 @@ TEST_F(MapScreen, AnUnfinishedLevelOffersNothingToTravelTo) {
     ExpectShipBeside(1);
     EXPECT_EQ(Label(0), "#1");
     EXPECT_EQ(Label(2), "#3");
+}
+
+TEST_F(MapScreen, AClickOnTheMapButtonJustAfterEscClosedAPopupOpensTheMap) {
+    StartFrom({.level = 1, .bestLevel = 1});
+    const Vec2 mapButton = ScreenCentreOf(*Session().GetHud().menu->mapButton->Find("Face")->GetComponent<RectTransform>());
+    for (const double after : {0.0, 0.05, 0.1}) {
+        Backend().Pointer().KeyTap(Key::F1);
+        StepSeconds(0.5);
+        ASSERT_TRUE(Shown("Keys"));
+        Backend().Pointer().KeyTap(Key::Escape);
+        Step(2);
+        if (after > 0) StepSeconds(after);
+        // Pressed and let go within one frame, as a window's click comes, while the help closes.
+        Backend().Pointer().Click(mapButton);
+        StepSeconds(0.5);
+        EXPECT_TRUE(Shown(MapMenu::NAME)) << after << " s after Esc";
+        EXPECT_FALSE(Shown("Keys"));
+        Session().GetEngine().Navigation().HideAll(FISHER_CATEGORY);
+        StepSeconds(0.3);
+    }
 }
 
 TEST_F(MapScreen, ADoubleTapOnTheNextPointTravelsOneLevelAndTheShipHops) {

@@ -25,8 +25,8 @@ const std::string PEARLS_PAGE = "ScreensCanvas/Amkor/Panel/Body/Pages/Pearls";
 class PearlShop : public SessionFixture {
 protected:
     // Far enough down the quest chain for the anchor button, with 5 pearls.
-    void Begin() {
-        Start();
+    void Begin(const std::string& lang = "en-US") {
+        Start(lang);
         Step(2);
         State().questsSolved = State().questsClaimed = 8;
         State().SaveQuests();
@@ -71,6 +71,19 @@ TEST_F(PearlShop, APackConfirmedOnTheDemoStoresSheetCreditsItsPearlsOnceAndCharg
     Restart();
     Step(2);
     EXPECT_EQ(State().pearlResource, 105) << "saved, and not credited again";
+}
+
+TEST_F(PearlShop, TheDemoStoreSaysNothingIsChargedInRussianToo) {
+    Begin("ru-RU");
+    OpenPearlPage();
+    EXPECT_EQ(Ui(PEARLS_PAGE + "/quorvel_4/Buy/Label").GetComponent<ShadowText>()->GetText(), "Даром");
+    Tap(PEARLS_PAGE + "/quorvel_4/Buy");
+    ASSERT_TRUE(Sheet().IsShown());
+    EXPECT_EQ(Sheet().PriceLine().GetText(), "Демо-магазин: ничего не списывается.");
+    Shot("store-sheet-ru-RU");
+    Tap(Sheet().PayButton());
+    EXPECT_EQ(LastNotice(), "Жемчуг добавлен: 3500. Ничего не списано: это демо-магазин.");
+    Shot("pearl-shop-ru-RU");
 }
 
 TEST_F(PearlShop, ACancelledOrDeclinedPaymentGivesNothingAndSaysSo) {
