@@ -117,7 +117,7 @@ std::vector<std::string> LocalStore::CheckLedger(const nlohmann::json& object) {
         }
         for (const auto& [key, value] : entry.items()) {
             const bool known = std::any_of(std::begin(LEDGER_FIELDS), std::end(LEDGER_FIELDS),
-                                           [&key](const LedgerField& f) { return key == f.key; });
+                                           [&name = key](const LedgerField& f) { return name == f.key; });
             if (!known) problems.push_back(fmt::format("{}/{}: not a key of a purchase", at, key));
         }
     }
