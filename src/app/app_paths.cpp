@@ -7,8 +7,7 @@ namespace ruvi {
 namespace fs = std::filesystem;
 
 std::vector<fs::path> DataRootCandidates(const fs::path& executable) {
-    return {fs::path(RUVI_SOURCE_DIR), fs::path(RUVI_INSTALL_DATA_DIR),
-            executable.parent_path() / ".." / "share" / "ruvi-re-zure"};
+    return {executable.parent_path() / ".." / "share" / "ruvi-re-zure", fs::path(RUVI_INSTALL_DATA_DIR)};
 }
 
 fs::path FindDataRoot(const std::vector<fs::path>& candidates) {

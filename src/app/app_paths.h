@@ -17,8 +17,9 @@ struct AppPaths {
     std::filesystem::path LocalizationFile() const { return assetsDir / "localization.json"; }
 };
 
-// Where content/ and assets/ are looked for without flags, in order: the source tree this
-// program was built from, the install location, and ../share/ruvi-re-zure next to the executable.
+// Where content/ and assets/ are looked for without flags, in order: ../share/ruvi-re-zure next
+// to the executable (an install under any prefix, and the build tree, which links it to the
+// sources), then the install location the build was made for.
 std::vector<std::filesystem::path> DataRootCandidates(const std::filesystem::path& executable);
 
 // The first candidate that holds a content/ folder, or the last one when none does.

@@ -19,6 +19,7 @@ struct CommandContext {
     std::filesystem::path dataRoot;
     std::ostream& out;
     std::ostream& err;
+    bool errIsTerminal = false;  // progress bars only then: a redirected stderr gets no \r frames
 
     AppPaths Paths() const { return ResolvePaths(options, dataRoot); }
 };

@@ -31,6 +31,7 @@
 #include "screens/settings/settings_menu.h"
 #include "screens/settings/settings_screens.h"
 #include "services/ads_analytics_manager.h"
+#include "services/desktop_notices.h"
 #include "services/iap_manager.h"
 #include "services/local_ad_network_driver.h"
 #include "services/notification.h"
@@ -44,14 +45,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the reminders say, one drawn per reminder.
-const std::vector<std::string> REMINDER_PHRASES{
-    "The fish are biting! Come back and cast your bubbles.",
-    "Your fishnet is full of money. Come and collect it!",
-    "A chest is waiting for you on the boat.",
-    "The boss of the deep is still out there. Will you catch it?",
-    "Your crew misses you, captain!",
-};
+// What the reminders say (string table keys), one drawn per reminder.
+const std::vector<std::string> REMINDER_PHRASE_KEYS{"reminderPhrase1", "reminderPhrase2", "reminderPhrase3",
+                                                    "reminderPhrase4", "reminderPhrase5"};
+
+// The player's own save gets reminders on the desktop too; a --data-dir keeps everything in its
+// folder (and tests and demos off the desktop).
+fs::path ReminderUnitFolder(const AppPaths& paths) {
+    return paths.dataDir.empty() ? SystemdReminderTimers::UserUnitFolder() : fs::path();
+}
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string joined;
@@ -87,9 +89,17 @@ std::string ReadStringTable(const fs::path& file) {
     return text.str();
 }
 
-LocalRemoteSettings SettingsFor(const AppPaths& paths, const fs::path& dataFolder) {
-    return paths.remoteSettings.empty() ? LocalRemoteSettings::InDataFolder(dataFolder)
+LocalRemoteSettings SettingsFor(const AppPaths& paths, const fs::path& configFolder) {
+    return paths.remoteSettings.empty() ? LocalRemoteSettings::InDataFolder(configFolder)
                                         : LocalRemoteSettings::FromFile(paths.remoteSettings);
+}
+
+MachineFolders UsableMachineFolders(const AppPaths& paths, const fs::path& dataFolder) {
+    try {
+        return PrepareMachineFolders(paths, dataFolder);
+    } catch (const std::exception& e) {
+        throw GameStartError({e.what()});
+    }
 }
 
 }  // namespace
@@ -100,26 +110,32 @@ GameStartError::GameStartError(std::vector<std::string> problems)
 GameSession::GameSession(const AppPaths& paths, const std::string& lang, IBackend& backend, IClock* clock)
     : config_(LoadValidContent(paths)),
       dataFolder_(UsableDataFolder(paths)),
+      folderLock_(dataFolder_),
+      machine_(UsableMachineFolders(paths, dataFolder_)),
       clock_(clock != nullptr ? *clock : systemClock_),
       storeFolder_(dataFolder_, clock_),
       saveStore_(storeFolder_),
       preferences_(storeFolder_),
-      settings_(SettingsFor(paths, dataFolder_)),
+      settings_(SettingsFor(paths, machine_.config)),
       backend_(backend),
       state_(std::make_unique<PlayerState>(
           *config_, StateServices{&saveStore_, &preferences_, &settings_, &backend.Random(), &clock_})),
-      keys_(LoadServiceKeys(dataFolder_ / ServiceKeys::FILE_NAME).keys),
-      adNetwork_(LoadLocalAdSettings(dataFolder_ / LocalAdSettingsFile::FILE_NAME).settings, backend.Random(), clock_,
-                 dataFolder_ / LocalAdNetwork::LOG_FILE_NAME),
-      eventAnalytics_(dataFolder_ / LocalEventAnalytics::FILE_NAME, clock_),
-      attribution_(dataFolder_ / LocalAttribution::FILE_NAME, clock_),
+      keys_(LoadServiceKeys(machine_.config / ServiceKeys::FILE_NAME).keys),
+      adNetwork_(LoadLocalAdSettings(machine_.config / LocalAdSettingsFile::FILE_NAME).settings, backend.Random(),
+                 clock_, machine_.state / LocalAdNetwork::LOG_FILE_NAME),
+      eventAnalytics_(machine_.state / LocalEventAnalytics::FILE_NAME, clock_),
+      attribution_(machine_.state / LocalAttribution::FILE_NAME, clock_),
       videoAd_(adNetwork_, preferences_, keys_.adSdkKey),
       appmetrica_(eventAnalytics_),
       appsFlyer_(attribution_, keys_.attributionDevKey, backend.Device().PackageId()),
+      desktopTimers_(ReminderUnitFolder(paths), {ExecutablePath(nullptr).string(), "notify"},
+                     &SystemdReminderTimers::Spawn),
       reminders_(storeFolder_, ReminderSchedule::FILE_NAME),
-      store_(paths.contentDir, dataFolder_, clock_),
-      social_(dataFolder_),
+      desktopNotifier_(RUVI_PACKAGE_ID),
+      store_(paths.contentDir, dataFolder_, machine_.config, clock_),
+      social_(machine_.config),
       engine_(std::make_unique<Engine>(backend)) {
+    reminders_.SetTimers(&desktopTimers_);
     // Money changes many times a second; an fsync for each would slow the game and wear the disk.
     storeFolder_.PaceWrites(systemClock_, SAVE_PACING);
     BuildScene(paths, lang);
@@ -180,13 +196,16 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     });
     scene.CreateObject("Notification", nullptr, [this](GameObject& o) {
         auto& notification = o.AddComponent<Notification>();
-        notification.phrases = REMINDER_PHRASES;
+        notification.phraseKeys = REMINDER_PHRASE_KEYS;
         notification.notifications = &reminders_;
         notification.settings = &settings_;
         notification.clock = &clock_;
         auto& notices = o.AddComponent<ReminderNotices>();
         notices.schedule = &reminders_;
         notices.clock = &clock_;
+        auto& desktop = o.AddComponent<DesktopNotices>();
+        desktop.playerState = state_.get();
+        desktop.notifier = &desktopNotifier_;
     });
     fishing_ = BuildFishingScene(scene, *state_, *config_, assets_, backend_.Random());
     // The HUD comes last: it restores the state in its first frame, once every other observer is

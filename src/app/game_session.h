@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/app_paths.h"
+#include "app/machine_folders.h"
 #include "hud/game_menu_layout.h"
 #include "platform/core/engine.h"
+#include "platform/services/desktop_notifier.h"
 #include "platform/services/file_notification_schedule.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/local_attribution.h"
@@ -19,7 +21,9 @@
 #include "platform/services/local_store.h"
 #include "platform/services/service_keys.h"
 #include "platform/services/system_clock.h"
+#include "platform/services/systemd_reminder_timers.h"
 #include "platform/stores/file_preference_store.h"
+#include "platform/stores/data_folder_lock.h"
 #include "platform/stores/file_save_store.h"
 #include "platform/stores/store_folder.h"
 #include "scene/fishing_assets.h"
@@ -81,7 +85,8 @@ public:
     void PaceSavesBy(const IClock& wallClock) { storeFolder_.PaceWrites(wallClock, SAVE_PACING); }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     // F12 screenshots go here.
-    std::filesystem::path ScreenshotFolder() const { return dataFolder_ / "screenshots"; }
+    std::filesystem::path ScreenshotFolder() const { return machine_.screenshots; }
+    const MachineFolders& Machine() const { return machine_; }
     ScenePause& Pause() { return *pause_; }
     LocalAdNetwork& AdNetwork() { return adNetwork_; }
     SoundSwitch& Sounds() { return *soundSwitch_; }
@@ -94,6 +99,8 @@ private:
 
     std::unique_ptr<GlobalConfig> config_;
     std::filesystem::path dataFolder_;
+    DataFolderLock folderLock_;  // before anything that reads or writes the folder
+    MachineFolders machine_;
     SystemClock systemClock_;
     IClock& clock_;
     StoreFolder storeFolder_;
@@ -110,7 +117,9 @@ private:
     ApplovinAd videoAd_;
     AppmetricaAnalytics appmetrica_;
     AppsFlyerAnalytics appsFlyer_;
+    SystemdReminderTimers desktopTimers_;
     FileNotificationSchedule reminders_;
+    SessionBusNotifier desktopNotifier_;
     LocalStore store_;
     LocalSocialService social_;
     std::unique_ptr<Engine> engine_;

@@ -11,6 +11,7 @@
 #include "app/headless_play.h"
 #include "app/output_file_check.h"
 #include "app/window_play.h"
+#include "platform/stores/data_folder_lock.h"
 
 namespace ruvi {
 
@@ -96,6 +97,9 @@ int RunPlay(const CommandContext& context, const PlayOptions& options) {
         return 2;
     } catch (const GameStartError& error) {
         return ReportStartError(error, context.err);
+    } catch (const DataFolderInUse& error) {
+        context.err << "ruvi: " << error.what() << "\n";
+        return 1;
     } catch (const std::exception& error) {
         // A save that cannot be read or written, or SDL failing: say so rather than abort.
         context.err << "ruvi: the game stopped: " << error.what() << "\n";

@@ -5,12 +5,16 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <ctime>
 #include <system_error>
 
+#include "platform/services/file_notification_schedule.h"
 #include "platform/services/reminder_schedule.h"
+#include "platform/services/systemd_reminder_timers.h"
 #include "platform/services/system_clock.h"
 #include "platform/services/utc_time.h"
 #include "platform/stores/data_folder.h"
+#include "platform/stores/data_folder_lock.h"
 #include "platform/stores/json_object_file.h"
 
 namespace ruvi {
@@ -24,11 +28,15 @@ std::string FromNow(UtcTime time, UtcTime now) {
     return minutes < 0 ? span + " ago" : "in " + span;
 }
 
-// "2026-12-24 23:00".
+// "2026-12-24 23:00 CET", in the local time zone (TZ, or the system's).
 std::string Readable(UtcTime time) {
-    std::string text = FormatUtcTime(time).substr(0, 16);
-    text[10] = ' ';
-    return text;
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::seconds>(time));
+    std::tm local{};
+    tzset();
+    if (localtime_r(&seconds, &local) == nullptr) return FormatUtcTime(time);
+    char text[64];
+    return std::strftime(text, sizeof text, "%Y-%m-%d %H:%M %Z", &local) > 0 ? text : FormatUtcTime(time);
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ int ListReminders(const std::filesystem::path& dataFolder, UtcTime now, std::ost
     std::stable_sort(reminders.begin(), reminders.end(), [](const ScheduledReminder& a, const ScheduledReminder& b) {
         return a.notification.fireTime < b.notification.fireTime;
     });
-    fmt::print(out, "{} reminder{} in {} (times in UTC):\n", reminders.size(), reminders.size() == 1 ? "" : "s",
+    fmt::print(out, "{} reminder{} in {} (local times):\n", reminders.size(), reminders.size() == 1 ? "" : "s",
                file.string());
     for (const ScheduledReminder& r : reminders) {
         const LocalNotification& n = r.notification;
@@ -67,15 +75,36 @@ int ListReminders(const std::filesystem::path& dataFolder, UtcTime now, std::ost
     return schedule.problems.empty() ? 0 : 1;
 }
 
+int CancelReminders(const std::filesystem::path& dataFolder, IReminderTimers& timers, std::ostream& out) {
+    const DataFolderLock lock(dataFolder);
+    const SystemClock clock;
+    StoreFolder store(dataFolder, clock);
+    FileNotificationSchedule schedule(store, ReminderSchedule::FILE_NAME);
+    schedule.SetTimers(&timers);
+    const size_t count = schedule.Schedule().reminders.size();
+    schedule.CancelAllNotifications();
+    store.SaveNow();
+    fmt::print(out, "cancelled {} reminder{} (the game schedules new ones at its next start)\n", count,
+               count == 1 ? "" : "s");
+    return 0;
+}
+
 Command AddRemindersCommand(CLI::App& parent, const CommandContext& context) {
-    CLI::App* app = parent.add_subcommand("reminders", "list the reminders the game scheduled at its last start");
-    return {app, [&context] {
+    CLI::App* app = parent.add_subcommand(
+        "reminders", "list the reminders the game scheduled at its last start, in local time");
+    auto cancel = std::make_shared<bool>(false);
+    app->add_flag("--cancel", *cancel, "remove them, from the desktop's timers too");
+    return {app, [&context, cancel] {
                 const AppPaths paths = context.Paths();
                 try {
                     const auto folder = paths.dataDir.empty() ? DefaultDataFolder() : paths.dataDir;
-                    return ListReminders(folder, SharedSystemClock().UtcNow(), context.out);
+                    if (!*cancel) return ListReminders(folder, SharedSystemClock().UtcNow(), context.out);
+                    SystemdReminderTimers timers(
+                        paths.dataDir.empty() ? SystemdReminderTimers::UserUnitFolder() : std::filesystem::path(),
+                        {}, &SystemdReminderTimers::Spawn);
+                    return CancelReminders(folder, timers, context.out);
                 } catch (const std::exception& e) {
-                    fmt::print(context.err, "{}\n", e.what());
+                    fmt::print(context.err, "ruvi reminders: {}\n", e.what());
                     return 1;
                 }
             }};

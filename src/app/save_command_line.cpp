@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/machine_folders.h"
 #include "app/save_commands.h"
 #include "platform/services/local_remote_settings.h"
 #include "platform/services/system_clock.h"
@@ -32,7 +33,7 @@ void Show(const AppPaths& paths, std::ostream& out) {
     }
     const fs::path folder = DataFolder(paths);
     LocalRemoteSettings settings = paths.remoteSettings.empty()
-                                       ? LocalRemoteSettings::InDataFolder(folder)
+                                       ? LocalRemoteSettings::InDataFolder(PrepareMachineFolders(paths, folder).config)
                                        : LocalRemoteSettings::FromFile(paths.remoteSettings);
     ShowSave(folder, *content.config, settings, out);
 }

@@ -72,7 +72,9 @@ int RunSim(const CommandContext& context, const SimOptions& options) {
     }
     Simulator sim(*content.config, *profile, options.seed);
     ProgressBar bar(context.err, options.hours * 3600);
-    sim.RunUntil(options.hours * 3600, [&](double played) { bar.Show(played); });
+    sim.RunUntil(options.hours * 3600, [&](double played) {
+        if (context.errIsTerminal) bar.Show(played);
+    });
     const nlohmann::json report = BuildSimReport(sim, options.seed);
     PrintSimReport(report, context.out);
     if (options.reportDir.empty()) return 0;

@@ -11,7 +11,9 @@
 #include "app/recording_backend.h"
 #include "app/replay_backend.h"
 #include "platform/sdl/sdl_backend.h"
+#include "app/machine_folders.h"
 #include "platform/stores/data_folder.h"
+#include "platform/stores/data_folder_lock.h"
 #include "platform/stores/window_placement_file.h"
 
 namespace ruvi {
@@ -44,6 +46,10 @@ int PlayInWindow(const CommandContext& context, const PlayOptions& options) {
     const AppPaths paths = replay ? replay->paths : context.Paths();
     const std::string lang = replay ? replay->recording.header.lang : context.options.lang;
     const std::filesystem::path dataFolder = ResolvedDataFolder(paths);
+    // A second game on this save stops before its window opens, so it cannot write the window's
+    // place either; the game session holds the lock for the run.
+    { const DataFolderLock free(dataFolder); }
+    const MachineFolders machine = PrepareMachineFolders(paths, dataFolder);
     SdlBackendOptions backendOptions;
     backendOptions.artDirectory = (paths.assetsDir / "art").string();
     backendOptions.packageId = RUVI_PACKAGE_ID;
@@ -54,7 +60,7 @@ int PlayInWindow(const CommandContext& context, const PlayOptions& options) {
         backendOptions.width = replay->recording.header.width;
         backendOptions.height = replay->recording.header.height;
     } else {
-        backendOptions.placementFile = dataFolder / WindowPlacement::FILE_NAME;
+        backendOptions.placementFile = machine.config / WindowPlacement::FILE_NAME;
         if (!options.record.empty()) backendOptions.seed = FreshSeed();
     }
     std::unique_ptr<SdlBackend> backend;

@@ -46,14 +46,16 @@ void AdsAnalyticsManager::ShowRewarded(RewardedVideoCallback callback, const std
         LoadRewarded();
         return;
     }
+    std::string network;
     for (BaseAd* ad : ads) {
         if (ad->IsLoadedVideo()) {
+            network = ad->NetworkName();
             ad->ShowVideo(std::move(callback));
             break;
         }
     }
     if (!AnalyticsEnabled()) return;
-    for (IAnalytics* service : analytics) service->ShowRewarded(placement);
+    for (IAnalytics* service : analytics) service->ShowRewarded(placement, network);
 }
 
 bool AdsAnalyticsManager::CanShowRewarded() const {

@@ -54,6 +54,10 @@ void ApplovinAd::ShowVideo(RewardedVideoCallback callback) {
     if (network_.ShowRewarded(GetRewardedUnit())) gamePause->Pause();
 }
 
+std::string ApplovinAd::NetworkName() const {
+    return network_.Name();
+}
+
 void ApplovinAd::OnRewardedLoaded() {
     AdsAnalyticsManager::rewardedObservers.Notify([](IRewardedObserver& o) { o.OnRewardedReady(); });
 }

@@ -37,6 +37,7 @@ public:
     // Keeps the callback and starts the video; the game is paused only when it really starts,
     // so a failed showing leaves the game running with the callback stored.
     void ShowVideo(RewardedVideoCallback callback) override;
+    std::string NetworkName() const override;
 
 private:
     void OnSdkInitialized(bool consentDialogApplies) override;

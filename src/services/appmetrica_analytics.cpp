@@ -10,8 +10,12 @@ void AppmetricaAnalytics::SetGDRP(bool value) {
     service_.SetStatisticsSending(value);
 }
 
-void AppmetricaAnalytics::ShowRewarded(const std::string& placement) {
-    Report("video_ads_watch", {{"ad_type", "rewarded"}, {"placement", placement}, {"network", "applovin"}});
+std::string AppmetricaAnalytics::ServiceName() const {
+    return service_.Name();
+}
+
+void AppmetricaAnalytics::ShowRewarded(const std::string& placement, const std::string& network) {
+    Report("video_ads_watch", {{"ad_type", "rewarded"}, {"placement", placement}, {"network", network}});
 }
 
 void AppmetricaAnalytics::Purchase(const std::string& productId, const std::string& currency, float price) {

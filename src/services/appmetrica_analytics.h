@@ -17,8 +17,9 @@ class AppmetricaAnalytics final : public IAnalytics {
 public:
     explicit AppmetricaAnalytics(IEventAnalyticsService& service) : service_(service) {}
 
+    std::string ServiceName() const override;
     void SetGDRP(bool value) override;
-    void ShowRewarded(const std::string& placement) override;
+    void ShowRewarded(const std::string& placement, const std::string& network) override;
     void Purchase(const std::string& productId, const std::string& currency, float price) override;
     void TutorialShown(int id) override;
     void QuestComplete(int id) override;

@@ -10,4 +10,8 @@ void AppsFlyerAnalytics::Init() {
     service_.StartSdk(key, CALLBACK_OBJECT);
 }
 
+std::string AppsFlyerAnalytics::ServiceName() const {
+    return service_.Name();
+}
+
 }  // namespace ruvi

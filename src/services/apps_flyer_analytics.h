@@ -25,6 +25,7 @@ public:
     std::string IOS_AppId;
 
     void Init() override;
+    std::string ServiceName() const override;
 
 private:
     IAttributionService& service_;

@@ -48,6 +48,8 @@ public:
     virtual void ShowBanner() {}
     virtual void HideBanner() {}
     virtual void SetGDRP(bool /*value*/) {}
+    // The ad network this adapter shows videos from, as analytics names it.
+    virtual std::string NetworkName() const { return ""; }
     // The first result of a showing wins: it takes the stored callback, and on the next frame
     // calls it with `result` and resumes the game. Without a stored callback nothing happens.
     virtual void ApplyReward(bool result);

@@ -61,13 +61,18 @@ void IAP_Manager::Deliver(const StorePurchase& purchase) {
         if (AdsAnalyticsManager::instance != nullptr) {
             AdsAnalyticsManager::instance->Purchase(product->id, product->currency, static_cast<float>(product->price));
         }
+        if (product->IsFree()) Say(Localization::GetStringWithInt("storeDelivered", product->pearls));
         purchaseObservers.Notify([&](IPurchaseObserver& o) { o.OnPurchase(product->id); });
     }
 }
 
 void IAP_Manager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
-    if (INoticeSink* board = GetScene().FindService<INoticeSink>()) board->Post(Localization::GetString(reason), NOTICE_TIME);
+    Say(Localization::GetString(reason));
     purchaseObservers.Notify([&](IPurchaseObserver& o) { o.OnPurchaseFailed(productId, reason); });
+}
+
+void IAP_Manager::Say(const std::string& text) {
+    if (INoticeSink* board = GetScene().FindService<INoticeSink>()) board->Post(text, NOTICE_TIME);
 }
 
 }  // namespace ruvi

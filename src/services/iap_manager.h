@@ -46,6 +46,7 @@ protected:
 
 private:
     void Deliver(const StorePurchase& purchase);
+    void Say(const std::string& text);
 
     std::optional<PurchaseDelivery> delivery_;
     bool restored_ = false;

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <chrono>
 
+#include "localization/localization.h"
 #include "platform/core/device_facts.h"
 #include "platform/core/scene.h"
 #include "platform/services/clock.h"
@@ -31,6 +32,10 @@ Routine Notification::ScheduleReminders() {
     channel.description = "Generic notifications";
     notifications->RegisterChannel(channel);
     notifications->CancelAllNotifications();
+    if (!phraseKeys.empty()) {
+        phrases.clear();
+        for (const std::string& key : phraseKeys) phrases.push_back(Localization::GetString(key));
+    }
     if (phrases.empty()) spdlog::warn("no reminder phrases: the reminders carry only their title");
     IRandomSource* random = GetScene().FindService<IRandomSource>();
     const UtcTime now = clock->UtcNow();

@@ -14,7 +14,8 @@ class IRemoteSettings;
 // The re-engagement reminders: on its first frame it registers the game's channel, cancels every
 // reminder scheduled before and schedules three new ones, "NotificationTime1" to "3" hours
 // (remote settings, 24, 48 and 72 by default) from now, each with a phrase drawn from `phrases`
-// (a reminder carries the title alone when there are none). The texts are not localized.
+// (a reminder carries the title alone when there are none). Given `phraseKeys`, the phrases are
+// those texts of the string table in the player's language of the moment.
 class Notification : public Component {
 public:
     static constexpr int REMINDERS = 3;
@@ -23,6 +24,7 @@ public:
 
     std::string titleString = "Ruvi Re Zure";
     std::vector<std::string> phrases;
+    std::vector<std::string> phraseKeys;
     // Not owned; set before the first frame.
     ILocalNotifications* notifications = nullptr;
     const IRemoteSettings* settings = nullptr;

@@ -56,7 +56,9 @@ VideoOverlay& VideoOverlay::Create(Scene& scene, LocalAdNetwork& network) {
             panel.SetActive(false);
         });
         GameObject& panel = *overlay->panel_;
-        overlay->title_ = &AddLabel(scene, panel, "Title", {0, 260}, 120, "");
+        overlay->title_ = &AddLabel(scene, panel, "Title", {0, 380}, 96, "");
+        overlay->explanation_ = &AddLabel(scene, panel, "Explanation", {0, 230}, 44, "");
+        overlay->explanation_->GetGameObject().GetComponent<RectTransform>()->SetSizeDelta({900, 200});
         overlay->countdown_ = &AddLabel(scene, panel, "Countdown", {0, 20}, 180, "");
         GameObject& bar = scene.CreateObject("Bar", &panel, [&](GameObject& object) {
             Place(object, {0.5f, 0.5f}, {0, -200}, {720, 36});
@@ -94,7 +96,12 @@ void VideoOverlay::Update(float /*dt*/) {
 
 void VideoOverlay::Refresh() {
     const bool playing = network_->IsPlaying();
-    if (panel_->ActiveSelf() != playing) panel_->SetActive(playing);
+    if (panel_->ActiveSelf() != playing) {
+        panel_->SetActive(playing);
+        // In the language of the moment the break starts.
+        title_->SetText(Localization::GetString("rewardedBreakTitle"));
+        explanation_->SetText(Localization::GetString("rewardedBreakText"));
+    }
     if (!playing) return;
     // In the language of the moment, whichever it was when the overlay was made.
     title_->SetText(Localization::GetString("videoTitle"));

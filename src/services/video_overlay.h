@@ -12,8 +12,9 @@ class Scene;
 class Text;
 
 // What the player sees while a local rewarded video plays: a dark full-screen panel over
-// everything, the "Video" title, the seconds left, a progress bar and a close control. Closing
-// early ends the video without its reward; the panel goes when the video does.
+// everything, named for what it is (a rewarded break that stands in for an ad, no ad shown), the
+// seconds left, a progress bar and a close control. Closing early ends the break without its
+// reward; the panel goes when the break does.
 class VideoOverlay final : public Component {
 public:
     // Canvas order above every game screen.
@@ -24,6 +25,7 @@ public:
 
     bool IsShown() const;
     const Text& Countdown() const { return *countdown_; }
+    const Text& Title() const { return *title_; }
     // The close control; the pointer clicks it.
     Button& CloseButton() const { return *closeButton_; }
 
@@ -36,6 +38,7 @@ private:
     LocalAdNetwork* network_ = nullptr;
     GameObject* panel_ = nullptr;
     Text* title_ = nullptr;
+    Text* explanation_ = nullptr;
     Text* countdown_ = nullptr;
     Image* progress_ = nullptr;
     Button* closeButton_ = nullptr;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/app_paths.h"
 #include "app/run_ruvi.h"
+#include "platform/stores/data_folder_lock.h"
 
 namespace ruvi {
 namespace {
@@ -115,6 +118,22 @@ TEST(PlayCommand, ASaveThatCannotBeReadStopsTheGameWithAMessage) {
     EXPECT_NE(run.err.find("prefs.json"), std::string::npos) << run.err;
 }
 
+TEST(PlayCommand, ASecondGameOnTheSameSaveSaysSoAndLeavesItAlone) {
+    const CopiedData data;
+    const fs::path save = data.Content().parent_path() / "save";
+    ASSERT_EQ(RunRuvi({"--data-dir", save.string(), "--headless", "--seconds", "1"}).code, 0);
+    const DataFolderLock firstGame(save);
+    std::map<std::string, fs::file_time_type> before;
+    for (const auto& entry : fs::directory_iterator(save)) before[entry.path().filename()] = entry.last_write_time();
+    const RunResult run = RunRuvi({"--data-dir", save.string(), "--headless", "--seconds", "5"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "ruvi: another game is already playing on the save in " + save.string() + " (process " +
+                           std::to_string(getpid()) + "); close it first\n");
+    std::map<std::string, fs::file_time_type> after;
+    for (const auto& entry : fs::directory_iterator(save)) after[entry.path().filename()] = entry.last_write_time();
+    EXPECT_EQ(after, before);
+}
+
 TEST(ValidateCommand, LocalizationProblemsFailItToo) {
     const CopiedData data;
     std::ofstream(data.Assets() / "localization.json") << "{\"texts\": [";
@@ -144,7 +163,24 @@ TEST(CommandLine, HelpListsTheCommandsAndOptions) {
     }
 }
 
-TEST(CommandLine, BadInputGetsCliElevensErrorAndCode) {
+TEST(CommandLine, VersionIsPrintedAndExitsZero) {
+    const RunResult run = RunRuvi({"--version"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, std::string("ruvi ") + RUVI_VERSION + "\n");
+}
+
+TEST(CommandLine, EverySubcommandsHelpListsTheGlobalOptions) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"validate", "--help"}, {"save", "export", "--help"}, {"reminders", "--help"}, {"sim", "--help"}}) {
+        const RunResult run = RunRuvi(args);
+        EXPECT_EQ(run.code, 0) << args.front();
+        for (const char* option : {"Global options", "--data-dir DIR", "--lang LANG", "--log-level LEVEL"}) {
+            EXPECT_NE(run.out.find(option), std::string::npos) << args.front() << ": " << option << "\n" << run.out;
+        }
+    }
+}
+
+TEST(CommandLine, BadInputIsAUsageErrorOfOneLine) {
     const struct {
         std::vector<std::string> args;
         const char* message;
@@ -157,8 +193,10 @@ TEST(CommandLine, BadInputGetsCliElevensErrorAndCode) {
     };
     for (const auto& c : cases) {
         const RunResult run = RunRuvi(c.args);
-        EXPECT_NE(run.code, 0) << c.message;
+        EXPECT_EQ(run.code, 2) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("--help)\n"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(run.out.find("content OK"), std::string::npos) << "nothing ran for " << c.message;
     }
 }
@@ -189,11 +227,12 @@ TEST(AppPaths, GivenOptionsWinOverTheRoot) {
     EXPECT_TRUE(paths.dataDir.empty());
 }
 
-TEST(AppPaths, TheSourceTreeComesFirstAndTheExecutableLast) {
-    const std::vector<fs::path> candidates = DataRootCandidates("/usr/local/bin/ruvi");
-    ASSERT_EQ(candidates.size(), 3u);
-    EXPECT_EQ(candidates.front(), SOURCE_DIR);
-    EXPECT_EQ(candidates.back(), fs::path("/usr/local/bin/../share/ruvi-re-zure"));
+TEST(AppPaths, TheDataNextToTheExecutableComesFirstAndTheSourceTreeNever) {
+    const std::vector<fs::path> candidates = DataRootCandidates("/opt/games/bin/ruvi");
+    ASSERT_EQ(candidates.size(), 2u);
+    EXPECT_EQ(candidates.front(), fs::path("/opt/games/bin/../share/ruvi-re-zure"));
+    EXPECT_EQ(candidates.back(), fs::path(RUVI_INSTALL_DATA_DIR));
+    for (const fs::path& candidate : candidates) EXPECT_NE(candidate, SOURCE_DIR);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "platform/services/file_notification_schedule.h"
+#include "platform/scoped_env.h"
 #include "platform/services/manual_clock.h"
 #include "platform/temp_folder.h"
 
@@ -19,7 +20,8 @@ std::string List(const test::TempFolder& folder, UtcTime now, int* code = nullpt
     return out.str();
 }
 
-TEST(RemindersCommandTest, ListsTheScheduleEarliestFirstWithUtcTimesAndTexts) {
+TEST(RemindersCommandTest, ListsTheScheduleEarliestFirstWithLocalTimesAndTexts) {
+    const test::ScopedEnv moscow("TZ", "MSK-3");  // three hours ahead of UTC, no tz database needed
     test::TempFolder folder;
     ManualClock clock;
     {
@@ -37,10 +39,10 @@ TEST(RemindersCommandTest, ListsTheScheduleEarliestFirstWithUtcTimesAndTexts) {
     const std::string out = List(folder, clock.UtcNow(), &code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out, "2 reminders in " + (folder / "reminders.json").string() +
-                       " (times in UTC):\n"
-                       "  #2  2020-01-01 01:30  in 1 h 30 min\n"
+                       " (local times):\n"
+                       "  #2  2020-01-01 04:30 MSK  in 1 h 30 min\n"
                        "      Ruvi Re Zure: (no text)\n"
-                       "  #1  2020-01-03 00:00  in 48 h 0 min\n"
+                       "  #1  2020-01-03 03:00 MSK  in 48 h 0 min\n"
                        "      Ruvi Re Zure: The fish are biting!\n");
 }
 

@@ -19,6 +19,7 @@
 #include "platform/services/local_remote_settings.h"
 #include "platform/services/local_social_service.h"
 #include "platform/services/local_store.h"
+#include "platform/stores/data_folder_lock.h"
 #include "platform/services/service_keys.h"
 #include "platform/stores/window_placement_file.h"
 #include "platform/ui/button.h"
@@ -40,6 +41,7 @@ bool IsMachineFile(const std::string& name) {
         LocalRemoteSettings::FILE_NAME, LocalAdSettingsFile::FILE_NAME,   LocalStore::SETTINGS_FILE,
         LocalSocialService::FILE_NAME,  ServiceKeys::FILE_NAME,           WindowPlacement::FILE_NAME,
         LocalEventAnalytics::FILE_NAME, LocalAttribution::FILE_NAME,      LocalAdNetwork::LOG_FILE_NAME,
+        DataFolderLock::FILE_NAME,
     };
     static const char* const FOLDERS[] = {"screenshots", "picture-cache", "backup-"};
     if (FILES.count(name) != 0) return true;

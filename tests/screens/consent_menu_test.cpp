@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/shadow_text.h"
+#include "localization/localization.h"
+#include "platform/core/key.h"
 #include "platform/json_lines_reader.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/local_ad_settings.h"
@@ -94,6 +97,43 @@ TEST_F(ConsentMenuTest, AnAcceptedAnswerPersonalisesTheAdsFromThenOnAndAfterARes
     Step(2);
     EXPECT_FALSE(Asked());
     EXPECT_EQ(FlagsSent(before), std::vector<std::string>{"true"});
+}
+
+TEST_F(ConsentMenuTest, EscAnswersNothingAndPutsTheQuestionOffUntilTheNextStart) {
+    Start();
+    Step(2);
+    ASSERT_TRUE(Asked());
+    StepSeconds(PopupFrame::OPEN_TIME + 0.05);
+    Backend().Pointer().KeyTap(Key::Escape, false);
+    StepSeconds(PopupFrame::CLOSE_TIME + 0.2);
+    EXPECT_FALSE(Asked());
+    EXPECT_EQ(Session().Screens().preferences.GetInt(ApplovinAd::CONSENT_KEY, ApplovinAd::CONSENT_NOT_ASKED),
+              ApplovinAd::CONSENT_NOT_ASKED);
+    EXPECT_TRUE(FlagsSent().empty()) << "no answer, no flag";
+    // The ad service asks again later in the run: the player is not asked twice.
+    AdsAnalyticsManager::consentObservers.Notify([](IConsentObserver& o) { o.OnConsentDialog(); });
+    Step(2);
+    EXPECT_FALSE(Asked());
+    Restart();
+    Step(2);
+    EXPECT_TRUE(Asked()) << "the next start asks again";
+}
+
+TEST_F(ConsentMenuTest, TheQuestionSaysWhatEachConfiguredServiceDoesWithData) {
+    for (const char* lang : {"en-US", "ru-RU"}) {
+        Start(lang);
+        Step(2);
+        ASSERT_TRUE(Asked());
+        const std::string said = Ui(BODY + "DataUse").GetComponent<ShadowText>()->GetText();
+        for (const char* service : {LocalAdNetwork::NAME, LocalEventAnalytics::NAME, "local-attribution"}) {
+            const std::string line = Localization::GetString(std::string(ConsentMenu::DATA_USE_PREFIX) + service);
+            EXPECT_NE(line, std::string(ConsentMenu::DATA_USE_PREFIX) + service) << lang << ": no text for " << service;
+            EXPECT_NE(said.find(line), std::string::npos) << lang << ": " << said;
+        }
+        StepSeconds(PopupFrame::OPEN_TIME + 0.1);
+        Shot(std::string("consent-") + lang);
+        Stop();
+    }
 }
 
 TEST_F(ConsentMenuTest, OutsideAConsentRegionNothingIsAsked) {

@@ -64,14 +64,15 @@ TEST_F(AdsAnalyticsManagerTest, InstanceIsClearedWhenThePublishedFacadeIsDestroy
     EXPECT_EQ(AdsAnalyticsManager::instance, nullptr);
 }
 
-TEST_F(AdsAnalyticsManagerTest, ShowRewardedUsesTheFirstReadyAdapterThenReportsThePlacement) {
+TEST_F(AdsAnalyticsManagerTest, ShowRewardedUsesTheFirstReadyAdapterThenReportsThePlacementAndItsNetwork) {
     struct Case {
         bool ready1;
         bool ready2;
         const char* shown;
+        std::string network;
     };
-    for (const Case& c : {Case{false, true, "ad2.ShowVideo"}, Case{true, true, "ad1.ShowVideo"},
-                          Case{true, false, "ad1.ShowVideo"}}) {
+    for (const Case& c : {Case{false, true, "ad2.ShowVideo", "ad2-network"}, Case{true, true, "ad1.ShowVideo", "ad1-network"},
+                          Case{true, false, "ad1.ShowVideo", "ad1-network"}}) {
         AdsAnalyticsManager facade;  // the rules need no scene; Awake is the engine's business
         facade.ads = {&ad1, &ad2};
         facade.analytics = {&analytics1, &analytics2};
@@ -80,7 +81,8 @@ TEST_F(AdsAnalyticsManagerTest, ShowRewardedUsesTheFirstReadyAdapterThenReportsT
         journal.clear();
         int calls = 0;
         facade.ShowRewarded([&](bool) { ++calls; }, "chest");
-        EXPECT_EQ(journal, (Journal{c.shown, "an1.ShowRewarded(chest)", "an2.ShowRewarded(chest)"}))
+        EXPECT_EQ(journal, (Journal{c.shown, "an1.ShowRewarded(chest, " + c.network + ")",
+                                    "an2.ShowRewarded(chest, " + c.network + ")"}))
             << "ready " << c.ready1 << c.ready2;
         EXPECT_EQ(calls, 0) << "the callback waits for the video's end";
     }

@@ -59,6 +59,7 @@ public:
     void ShowBanner() override { Note("ShowBanner"); }
     void HideBanner() override { Note("HideBanner"); }
     void SetGDRP(bool value) override { Note(value ? "SetGDRP(true)" : "SetGDRP(false)"); }
+    std::string NetworkName() const override { return name_ + "-network"; }
 
 private:
     void Note(const std::string& what) { journal_.push_back(name_ + "." + what); }
@@ -75,7 +76,9 @@ public:
     void Init() override { Note("Init"); }
     void SetGDRP(bool value) override { Note(value ? "SetGDRP(true)" : "SetGDRP(false)"); }
     void ShowInterstitial() override { Note("ShowInterstitial"); }
-    void ShowRewarded(const std::string& placement) override { Note("ShowRewarded(" + placement + ")"); }
+    void ShowRewarded(const std::string& placement, const std::string& network) override {
+        Note("ShowRewarded(" + placement + (network.empty() ? "" : ", " + network) + ")");
+    }
     void Purchase(const std::string& productId, const std::string& currency, float price) override {
         Note("Purchase(" + productId + "," + currency + "," + std::to_string(price) + ")");
     }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/json_lines_reader.h"
+#include "platform/services/local_ad_network.h"
 #include "platform/services/local_attribution.h"
 #include "platform/services/local_event_analytics.h"
 #include "platform/services/manual_clock.h"
@@ -34,8 +35,8 @@ TEST_F(AppmetricaAnalyticsTest, EveryMilestoneIsOneLineWithTheDashboardNameAndPa
     const std::vector<Case> cases{
         {[](IAnalytics& a) { a.Init(); }, ""},
         {[](IAnalytics& a) { a.ShowInterstitial(); }, ""},
-        {[](IAnalytics& a) { a.ShowRewarded("moneybox"); },
-         R"({"time":"2020-01-01T00:00:00.000000Z","event":"video_ads_watch","params":{"ad_type":"rewarded","placement":"moneybox","network":"applovin"}})"},
+        {[](IAnalytics& a) { a.ShowRewarded("moneybox", LocalAdNetwork::NAME); },
+         R"({"time":"2020-01-01T00:00:00.000000Z","event":"video_ads_watch","params":{"ad_type":"rewarded","placement":"moneybox","network":"local-ad-network"}})"},
         {[](IAnalytics& a) { a.Purchase("pearls_4", "USD", 19.99f); },
          R"({"time":"2020-01-01T00:00:00.000000Z","event":"payment_succeed","params":{"inapp_id":"pearls_4","currency":"USD","price":"19.99"}})"},
         {[](IAnalytics& a) { a.TutorialShown(5); },
@@ -68,7 +69,7 @@ TEST_F(AppmetricaAnalyticsTest, LinesAreAppendedAfterWhatAnEarlierRunWrote) {
 }
 
 TEST_F(AppmetricaAnalyticsTest, TextThatNeedsEscapingStaysOneValidLine) {
-    analytics.ShowRewarded("a\"b\nc");
+    analytics.ShowRewarded("a\"b\nc", LocalAdNetwork::NAME);
     const auto lines = SplitLines(Lines());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(lines[0])["params"]["placement"], "a\"b\nc");
@@ -94,7 +95,7 @@ TEST(AppsFlyerAnalyticsTest, StartsWithItsKeyAndThePackageIdAndReportsNothing) {
     analytics.Level(1, 2);
     analytics.QuestComplete(3);
     analytics.TutorialShown(1);
-    analytics.ShowRewarded("quest");
+    analytics.ShowRewarded("quest", LocalAdNetwork::NAME);
     const auto lines = test::ReadJsonLines(service.Path());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "start");

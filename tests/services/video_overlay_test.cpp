@@ -56,7 +56,7 @@ TEST_F(VideoOverlayTest, CoversTheScreenWithACountdownWhileTheVideoPlays) {
     EXPECT_EQ(shown, (std::vector<std::string>{"4", "3", "2", "1"})) << "seconds left, rounded up";
     EXPECT_FALSE(overlay->IsShown()) << "the panel stays after the video ended";
     ASSERT_NE(scene.Find("VideoOverlay/Panel/Title"), nullptr);
-    EXPECT_EQ(scene.Find("VideoOverlay/Panel/Title")->GetComponent<Text>()->GetText(), "Video");
+    EXPECT_EQ(overlay->Title().GetText(), Localization::GetString("rewardedBreakTitle")) << "named for what it is";
 }
 
 TEST_F(VideoOverlayTest, TheTitleIsInTheLanguageOfTheMoment) {
@@ -100,7 +100,7 @@ TEST_F(VideoOverlayTest, TapOnTheCrossThroughThePointerClosesAndTheRestOfTheScre
     EXPECT_NEAR(covered.height, view.height, 0.5f);
     EXPECT_LT(panels.front()->color.r + panels.front()->color.g + panels.front()->color.b, 0.5f) << "dark";
     bool titleDrawn = false;
-    for (const DrawText* text : list.All<DrawText>()) titleDrawn |= text->utf8 == "Video";
+    for (const DrawText* text : list.All<DrawText>()) titleDrawn |= text->utf8 == Localization::GetString("rewardedBreakTitle");
     EXPECT_TRUE(titleDrawn);
 
     // The cross sits 48 units in from the top right corner, 128 units wide.

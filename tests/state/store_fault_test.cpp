@@ -44,7 +44,7 @@ public:
 class StoreRun final : public IStoreListener {
 public:
     StoreRun(FileWorld& world, const TempFolder& content, IFileSystem& files)
-        : store(content.Path(), world.folder, world.clock, files), delivery(*world.state, store) {
+        : store(content.Path(), world.folder, world.folder, world.clock, files), delivery(*world.state, store) {
         // Paced as in the game, so a purchase's commit takes other waiting writes with it.
         world.storeFolder->PaceWrites(world.clock, 1s);
         store.SetSheet(&sheet);

@@ -41,7 +41,7 @@ void SdlAudioOutput::Update() {
 
 void SdlAudioOutput::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        spdlog::warn("no audio device ({}); sounds are recorded, not played", SDL_GetError());
+        spdlog::warn("no audio device ({}); the game plays on without sound", SDL_GetError());
         return;
     }
     SDL_AudioSpec want{};
@@ -54,7 +54,7 @@ void SdlAudioOutput::Open() {
     // No changes allowed: SDL converts the mix to whatever the device takes.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device_ == 0) {
-        spdlog::warn("no audio device ({}); sounds are recorded, not played", SDL_GetError());
+        spdlog::warn("no audio device ({}); the game plays on without sound", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -1,11 +1,13 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <string_view>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 

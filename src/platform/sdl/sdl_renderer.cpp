@@ -436,7 +436,7 @@ void SdlRenderer::Draw(const DrawList& list, Color background, const PixelRect& 
     Render(last_, lastBackground_, lastViewport_);
     SDL_RenderPresent(renderer_);
     // scripts/cold-start times the start by this line.
-    if (frame_ == 1) spdlog::info("first frame on screen");
+    if (frame_ == 1) spdlog::debug("first frame on screen");
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

@@ -13,6 +13,8 @@ class IAdMediationListener;
 class IAdMediation {
 public:
     virtual ~IAdMediation() = default;
+    // The network's own name, as analytics reports which network served a video.
+    virtual std::string Name() const = 0;
     // The one receiver of the events; nullptr stops them. Not owned.
     virtual void SetListener(IAdMediationListener* listener) = 0;
     // Starts the service with the game's SDK key; OnSdkInitialized tells when it is up.

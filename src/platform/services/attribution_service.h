@@ -10,6 +10,8 @@ namespace ruvi {
 class IAttributionService {
 public:
     virtual ~IAttributionService() = default;
+    // The service's own name; the consent question says what the service of this name does with data.
+    virtual std::string Name() const = 0;
     virtual void SetDevKey(const ServiceKey& key) = 0;
     virtual void SetAppId(const std::string& appId) = 0;
     // `callbackObject` names the scene object that would receive the service's answers.

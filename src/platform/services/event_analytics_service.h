@@ -10,6 +10,8 @@ namespace ruvi {
 class IEventAnalyticsService {
 public:
     virtual ~IEventAnalyticsService() = default;
+    // The service's own name; the consent question says what the service of this name does with data.
+    virtual std::string Name() const = 0;
     virtual void ReportEvent(const std::string& name, const nlohmann::ordered_json& params) = 0;
     virtual void SetStatisticsSending(bool enabled) = 0;
 };

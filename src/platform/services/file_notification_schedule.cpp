@@ -45,6 +45,7 @@ void FileNotificationSchedule::CancelAllNotifications() {
     // Shown ones are history, not scheduled: the device's service forgets them too.
     schedule_.reminders.clear();
     Write();
+    if (timers_ != nullptr) timers_->CancelAll();
 }
 
 int FileNotificationSchedule::SendNotification(const LocalNotification& notification, const std::string& channelId) {
@@ -53,6 +54,7 @@ int FileNotificationSchedule::SendNotification(const LocalNotification& notifica
     for (const ScheduledReminder& r : schedule_.reminders) id = std::max(id, r.id + 1);
     schedule_.reminders.push_back({id, channelId, notification, false});
     Write();
+    if (timers_ != nullptr) timers_->Schedule(id, notification);
     return id;
 }
 

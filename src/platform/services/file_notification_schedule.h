@@ -6,6 +6,7 @@
 
 #include "platform/services/local_notifications.h"
 #include "platform/services/reminder_schedule.h"
+#include "platform/services/reminder_timers.h"
 #include "platform/stores/store_folder.h"
 
 namespace ruvi {
@@ -15,12 +16,16 @@ class IClock;
 // The local notification service of the desktop: the schedule is "reminders.json" in the data
 // folder (UTC times and texts, readable by a person and by `ruvi reminders`), rewritten
 // atomically after every change. The desktop has no system tray of ours, so a reminder is seen
-// when it comes due while the game runs (DueReminders / MarkShown). A broken file is kept aside
+// when it comes due while the game runs (DueReminders / MarkShown), and, given the desktop's own
+// timers, also while the game is closed; the file stays the record. A broken file is kept aside
 // by the store folder and the schedule starts empty.
 class FileNotificationSchedule final : public ILocalNotifications {
 public:
     // The schedule is the file `fileName` of the data folder `folder`, which must outlive it.
     FileNotificationSchedule(StoreFolder& folder, std::string fileName);
+
+    // Every change is also made on `timers` (which must outlive the schedule); null for none.
+    void SetTimers(IReminderTimers* timers) { timers_ = timers; }
 
     void RegisterChannel(const NotificationChannel& channel) override;
     void CancelAllNotifications() override;
@@ -38,6 +43,7 @@ private:
 
     StoreFolder& folder_;
     std::string fileName_;
+    IReminderTimers* timers_ = nullptr;
     bool loaded_ = false;
     ReminderSchedule schedule_;
 };

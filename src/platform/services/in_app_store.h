@@ -6,12 +6,17 @@
 
 namespace ruvi {
 
+// The ISO 4217 code for "no currency is involved": the price of a product a demo store gives away.
+inline constexpr const char* NO_CURRENCY = "XXX";
+
 // A consumable product as the store sells it.
 struct StoreProduct {
     std::string id;
     int pearls = 0;         // what the game credits for it
     double price = 0;       // in the store's currency, as the store shows it
-    std::string currency;   // ISO code, "USD"
+    std::string currency;   // ISO code, "USD"; NO_CURRENCY when nothing is charged
+
+    bool IsFree() const { return currency == NO_CURRENCY; }
 };
 
 // A purchase the store has been paid for and that the game must deliver.

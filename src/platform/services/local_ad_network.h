@@ -33,6 +33,9 @@ public:
 
     LocalAdNetwork(LocalAdSettings settings, IRandomSource& random, const IClock& clock, std::filesystem::path logFile);
 
+    static constexpr const char* NAME = "local-ad-network";
+
+    std::string Name() const override { return NAME; }
     void SetListener(IAdMediationListener* listener) override { listener_ = listener; }
     void Initialize(const ServiceKey& sdkKey) override;
     void SetHasUserConsent(bool consent) override;

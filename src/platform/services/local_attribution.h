@@ -17,9 +17,11 @@ class IClock;
 class LocalAttribution final : public IAttributionService {
 public:
     static constexpr const char* FILE_NAME = "appsflyer.jsonl";
+    static constexpr const char* NAME = "local-attribution";
 
     LocalAttribution(std::filesystem::path file, const IClock& clock);
 
+    std::string Name() const override { return NAME; }
     void SetDevKey(const ServiceKey& key) override { devKey_ = key; }
     void SetAppId(const std::string& appId) override { appId_ = appId; }
     void StartSdk(const ServiceKey& key, const std::string& callbackObject) override;

@@ -17,9 +17,11 @@ class LocalEventAnalytics final : public IEventAnalyticsService {
 public:
     static constexpr const char* FILE_NAME = "appmetrica.jsonl";
     static constexpr const char* STATISTICS_SENDING = "statistics_sending";
+    static constexpr const char* NAME = "local-analytics";
 
     LocalEventAnalytics(std::filesystem::path file, const IClock& clock);
 
+    std::string Name() const override { return NAME; }
     void ReportEvent(const std::string& name, const nlohmann::ordered_json& params) override;
     void SetStatisticsSending(bool enabled) override;
 

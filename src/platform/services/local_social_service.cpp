@@ -48,9 +48,10 @@ std::optional<LocalSocialService::Person> ReadPerson(const nlohmann::json& j, co
 
 }  // namespace
 
-LocalSocialService::LocalSocialService(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path file = dataFolder / FILE_NAME;
+LocalSocialService::LocalSocialService(const std::filesystem::path& dataFolder) : file_(dataFolder / FILE_NAME) {
+    const std::filesystem::path& file = file_;
     nlohmann::json object;
+    bool ours = false;  // a file that could not be read is left as it is for a person to look at
     try {
         JsonObjectFile read = ReadJsonObjectFile(file);
         if (read.state == JsonObjectFile::State::BROKEN) {
@@ -58,6 +59,7 @@ LocalSocialService::LocalSocialService(const std::filesystem::path& dataFolder) 
         }
         object = read.state == JsonObjectFile::State::LOADED ? read.object : DefaultFile();
         if (read.state == JsonObjectFile::State::MISSING) WriteFileAtomically(file, object.dump(2) + "\n");
+        ours = read.state != JsonObjectFile::State::BROKEN;
     } catch (const std::exception& e) {
         spdlog::warn("social: '{}': {}; the default roster is used", file.string(), e.what());
         object = DefaultFile();
@@ -65,12 +67,14 @@ LocalSocialService::LocalSocialService(const std::filesystem::path& dataFolder) 
     profile_ = ReadPerson(object.value("profile", nlohmann::json()), file.string() + " at /profile")
                    .value_or(Person{"100001", "Ruvi", "fisherman"});
     if (const auto fail = object.find("failLogins"); fail != object.end() && fail->is_boolean()) failLogins_ = *fail;
+    if (const auto kept = object.find("loggedIn"); kept != object.end() && kept->is_boolean()) loggedIn_ = *kept;
     if (const auto people = object.find("people"); people != object.end() && people->is_array()) {
         for (size_t i = 0; i < people->size(); ++i) {
             if (auto p = ReadPerson((*people)[i], file.string() + " at /people/" + std::to_string(i)))
                 people_.push_back(*p);
         }
     }
+    if (ours) fileObject_ = std::move(object);
 }
 
 void LocalSocialService::Later(float seconds, std::function<void()> reply) {
@@ -113,9 +117,20 @@ void LocalSocialService::LogIn(const std::vector<std::string>& /*readPermissions
         if (answer.outcome == SocialLogin::Outcome::LOGGED_IN && failLogins_) {
             answer = {SocialLogin::Outcome::FAILED, "socialLoginFailed"};
         }
-        loggedIn_ = answer.outcome == SocialLogin::Outcome::LOGGED_IN;
+        KeepLogin(answer.outcome == SocialLogin::Outcome::LOGGED_IN);
         Later(REPLY_DELAY, [done, answer] { done(answer); });
     });
+}
+
+void LocalSocialService::KeepLogin(bool loggedIn) {
+    loggedIn_ = loggedIn;
+    if (fileObject_.is_null()) return;
+    fileObject_["loggedIn"] = loggedIn;
+    try {
+        WriteFileAtomically(file_, fileObject_.dump(2) + "\n");
+    } catch (const std::exception& e) {
+        spdlog::warn("social: '{}': {}; the login lasts for this run only", file_.string(), e.what());
+    }
 }
 
 const LocalSocialService::Person* LocalSocialService::Find(const std::string& id) const {

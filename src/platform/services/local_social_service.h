@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/services/social_service.h"
 
 namespace ruvi {
 
 // A social service that works on this machine. "social.json" in the data folder holds the
-// player's profile and the people they can invite (written with defaults the first time); the
-// login is confirmed on a dialog inside the game; an invitation is accepted by up to two people
-// not yet invited after INVITE_DELAY seconds. Replies are delivered by Pump, a frame at a time,
+// player's profile and the people they can invite, sample friends made up for the game (written
+// with defaults the first time); the login is confirmed on a dialog inside the game and kept in
+// the file ("loggedIn"), so a connected player stays connected across starts, as a real service
+// keeps its session; an invitation adds up to two sample friends not yet invited after
+// INVITE_DELAY seconds. Replies are delivered by Pump, a frame at a time,
 // so they arrive later as a real service's do. Pictures are art names of the game. With
 // "failLogins": true in the file every login fails, to try that path.
 class LocalSocialService : public ISocialService {
@@ -38,9 +42,10 @@ public:
     void AppRequest(const std::string& message, const std::string& title,
                     std::function<void(std::vector<std::string>)> done) override;
     std::string GraphEndpoint() const override { return ENDPOINT; }
+    bool HasSampleFriends() const override { return true; }
 
     int Activations() const { return activations_; }
-    void LogOut() { loggedIn_ = false; }
+    void LogOut() { KeepLogin(false); }
 
     struct Person {
         std::string id;
@@ -53,7 +58,10 @@ public:
 private:
     void Later(float seconds, std::function<void()> reply);
     const Person* Find(const std::string& id) const;
+    void KeepLogin(bool loggedIn);
 
+    std::filesystem::path file_;
+    nlohmann::json fileObject_;  // what the file holds; null when it is not ours to write
     Person profile_;
     std::vector<Person> people_;
     std::vector<std::string> invited_;

@@ -121,7 +121,7 @@ std::vector<std::string> LocalStore::CheckLedger(const nlohmann::json& object) {
             // A named key, not a structured binding: clang cannot capture those.
             const std::string& key = item.key();
             const bool known = std::any_of(std::begin(LEDGER_FIELDS), std::end(LEDGER_FIELDS),
-                                           [&key](const LedgerField& f) { return key == f.key; });
+                                           [&name = key](const LedgerField& f) { return name == f.key; });
             if (!known) problems.push_back(fmt::format("{}/{}: not a key of a purchase", at, key));
         }
     }
@@ -185,18 +185,23 @@ std::vector<StoreProduct> LocalStore::LoadCatalogue(const std::filesystem::path&
 }
 
 LocalStore::LocalStore(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder,
-                       const IClock& clock, IFileSystem& files)
+                       const std::filesystem::path& settingsFolder, const IClock& clock, IFileSystem& files)
     : ledgerFile_(dataFolder / LEDGER_FILE), clock_(clock), files_(files) {
     std::vector<std::string> problems;
     catalogue_ = LoadCatalogue(contentFolder / CATALOGUE_FILE, problems);
+    // No money changes hands here: no price is shown, recorded or reported as paid.
+    for (StoreProduct& product : catalogue_) {
+        product.price = 0;
+        product.currency = NO_CURRENCY;
+    }
 
-    const JsonObjectFile settings = ReadOrReport(dataFolder / SETTINGS_FILE, problems);
+    const JsonObjectFile settings = ReadOrReport(settingsFolder / SETTINGS_FILE, problems);
     if (const auto decline = settings.object.find("declinePayments"); decline != settings.object.end()) {
         if (decline->is_boolean()) {
             declinePayments_ = decline->get<bool>();
         } else {
             problems.push_back(
-                fmt::format("{} at /declinePayments: must be true or false", (dataFolder / SETTINGS_FILE).string()));
+                fmt::format("{} at /declinePayments: must be true or false", (settingsFolder / SETTINGS_FILE).string()));
         }
     }
 

@@ -12,11 +12,13 @@ namespace ruvi {
 
 class IClock;
 
-// An in-app store that really works on this machine: the catalogue comes from a JSON file of
-// the game's content, the player confirms each purchase on the store's sheet, and every purchase
+// An in-app store that really works on this machine, as a demo store: it charges nothing, so its
+// products are free (NO_CURRENCY, price 0) whatever list prices the catalogue gives for a real
+// store. The catalogue comes from a JSON file of the game's content, the player confirms each
+// purchase on the store's sheet, and every purchase
 // is kept in a ledger in the data folder ("purchases.json", written atomically) with its state:
 // "paid" until the game completes it, then "delivered". A payment the ledger cannot record (a
-// full disk) is refused before anyone is told of it. A setting file in the data folder
+// full disk) is refused before anyone is told of it. A setting file in the settings folder
 // ("store.json": {"declinePayments": true}) makes the store decline every payment, to try the
 // failure path.
 class LocalStore : public IInAppStore {
@@ -29,7 +31,8 @@ public:
     // place and the rule); a broken ledger is kept aside and no purchase of it is lost silently.
     // The ledger is written through `files`, which must outlive the store.
     LocalStore(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder,
-               const IClock& clock, IFileSystem& files = RealFileSystem());
+               const std::filesystem::path& settingsFolder, const IClock& clock,
+               IFileSystem& files = RealFileSystem());
 
     void SetSheet(IPurchaseSheet* sheet) { sheet_ = sheet; }
 

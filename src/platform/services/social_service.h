@@ -39,6 +39,8 @@ public:
                             std::function<void(std::vector<std::string> recipients)> done) = 0;
     // The base address of graph requests about other users.
     virtual std::string GraphEndpoint() const = 0;
+    // True for a service whose friends are made up (a stand-in on this machine), not real people.
+    virtual bool HasSampleFriends() const { return false; }
 };
 
 // Asks the player to allow the login (the service's own dialog): connect, cancel, or a failure

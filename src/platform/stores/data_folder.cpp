@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,33 @@ std::filesystem::path DefaultCacheFolder() {
     std::filesystem::path base = AbsoluteFromEnvironment("XDG_CACHE_HOME");
     if (base.empty()) base = HomeFolder("cache folder", "XDG_CACHE_HOME") / ".cache";
     return base / APP_FOLDER;
+}
+
+std::filesystem::path DefaultConfigFolder() {
+    std::filesystem::path base = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
+    if (base.empty()) base = HomeFolder("settings folder", "XDG_CONFIG_HOME") / ".config";
+    return base / APP_FOLDER;
+}
+
+std::filesystem::path DefaultStateFolder() {
+    std::filesystem::path base = AbsoluteFromEnvironment("XDG_STATE_HOME");
+    if (base.empty()) base = HomeFolder("log folder", "XDG_STATE_HOME") / ".local" / "state";
+    return base / APP_FOLDER;
+}
+
+std::filesystem::path PicturesFolder() {
+    const std::filesystem::path home = HomeFolder("pictures folder", "HOME");
+    std::string answer;
+    // A fixed command line: nothing of the outside reaches the shell.
+    if (FILE* pipe = ::popen("xdg-user-dir PICTURES 2>/dev/null", "r")) {
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) answer += buffer;
+        ::pclose(pipe);
+    }
+    while (!answer.empty() && (answer.back() == '\n' || answer.back() == '/')) answer.pop_back();
+    const std::filesystem::path pictures(answer);
+    if (pictures.is_absolute() && pictures != home) return pictures;
+    return home / "Pictures";
 }
 
 void PrepareDataFolder(const std::filesystem::path& folder) {

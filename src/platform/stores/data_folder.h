@@ -16,6 +16,19 @@ std::filesystem::path DefaultDataFolderPath();
 // ~/.cache/ruvi-re-zure under the same rules. Not created here; throws like DefaultDataFolder.
 std::filesystem::path DefaultCacheFolder();
 
+// Where the settings of this machine live (window, remote settings, service settings):
+// $XDG_CONFIG_HOME/ruvi-re-zure, or ~/.config/ruvi-re-zure under the same rules. Not created here.
+std::filesystem::path DefaultConfigFolder();
+
+// Where the logs live (analytics, the ad network's history): $XDG_STATE_HOME/ruvi-re-zure, or
+// ~/.local/state/ruvi-re-zure under the same rules. Not created here.
+std::filesystem::path DefaultStateFolder();
+
+// The user's pictures folder as `xdg-user-dir PICTURES` says (the desktop's user-dirs.dirs),
+// or ~/Pictures where it has no answer or answers the home folder itself (no pictures folder
+// set up). Not created here.
+std::filesystem::path PicturesFolder();
+
 // Makes sure `folder` (the default one or a --data-dir) exists as a folder, creating it with its
 // parents; throws std::runtime_error naming it and the reason otherwise.
 void PrepareDataFolder(const std::filesystem::path& folder);

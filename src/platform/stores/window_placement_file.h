@@ -5,7 +5,7 @@
 
 namespace ruvi {
 
-// Where the window was and how big, kept in the data folder between runs ("window.json").
+// Where the window was and how big, kept in the settings folder between runs ("window.json").
 struct WindowPlacement {
     static constexpr const char* FILE_NAME = "window.json";
 

@@ -5,11 +5,17 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/services/price_text.h"
 #include "screens/services/service_sheet.h"
 #include "ui_kit/shadow_text.h"
 
 namespace ruvi {
+namespace {
+
+constexpr float DETAIL_HEIGHT = 130;
+
+}  // namespace
 
 StoreSheet& StoreSheet::Create(Scene& scene) {
     StoreSheet* sheet = nullptr;
@@ -24,6 +30,9 @@ StoreSheet& StoreSheet::Create(Scene& scene) {
     sheet->panel_ = &parts.panel;
     sheet->product_ = &parts.headline;
     sheet->price_ = &parts.detail;
+    // "Nothing is charged" is a sentence: it may take two lines where a price takes one.
+    parts.detail.wrap = true;
+    parts.detail.Rect().SetSizeDelta({parts.detail.Rect().Size().x, DETAIL_HEIGHT});
     sheet->pay_ = &parts.confirm;
     sheet->cancel_ = &parts.cancel;
     return *sheet;
@@ -32,7 +41,8 @@ StoreSheet& StoreSheet::Create(Scene& scene) {
 void StoreSheet::Ask(const StoreProduct& product, std::function<void(bool confirmed)> answer) {
     answer_ = std::move(answer);
     product_->SetText(Localization::GetStringWithInt("storePearlPack", product.pearls));
-    price_->SetText(PriceText(product.price, product.currency));
+    price_->SetText(product.IsFree() ? Localization::GetString("storeNothingCharged")
+                                     : PriceText(product.price, product.currency));
     panel_->SetActive(true);
 }
 

@@ -27,6 +27,8 @@ public:
     bool IsShown() const;
     Button& PayButton() const { return *pay_; }
     Button& CancelButton() const { return *cancel_; }
+    // What the sheet says of the price: the price, or that nothing is charged.
+    const ShadowText& PriceLine() const { return *price_; }
 
 private:
     void Answer(bool confirmed);

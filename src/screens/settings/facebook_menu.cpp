@@ -120,6 +120,7 @@ void FacebookMenu::InviteFriends() {
                            FacebookMenu* menu = self.Get();
                            if (menu == nullptr) return;
                            menu->playerState->AddFriends(recipients);
+                           if (!recipients.empty() && menu->social->HasSampleFriends()) menu->Say("socialSampleAdded");
                            // The list is rebuilt only while the page is still open as it was.
                            if (menu->round_ == round) menu->UpdateValues();
                        });
@@ -129,17 +130,19 @@ void FacebookMenu::UpdateValues() {
     ++round_;
     ClearFriends();
     FacebookItemMenu& me = AddRow();
-    Request(me, std::string("me") + PICTURE_QUERY, "me?fields=name");
+    Request(me, std::string("me") + PICTURE_QUERY, "me?fields=name", false);
     const std::string endpoint = social->GraphEndpoint();
     // The state keeps only social ids, at most MAX_FRIENDS of them.
     for (const std::string& id : playerState->facebookFriends) {
         FacebookItemMenu& row = AddRow();
-        Request(row, endpoint + id + PICTURE_QUERY + "&access_token=", endpoint + id + "?fields=name");
+        Request(row, endpoint + id + PICTURE_QUERY + "&access_token=", endpoint + id + "?fields=name",
+                social->HasSampleFriends());
     }
     AppendLast();
 }
 
-void FacebookMenu::Request(FacebookItemMenu& row, const std::string& pictureQuery, const std::string& nameQuery) {
+void FacebookMenu::Request(FacebookItemMenu& row, const std::string& pictureQuery, const std::string& nameQuery,
+                           bool sample) {
     Handle<FacebookItemMenu> target(&row);
     Handle<FacebookMenu> self(this);
     const std::uint64_t round = round_;
@@ -155,12 +158,14 @@ void FacebookMenu::Request(FacebookItemMenu& row, const std::string& pictureQuer
             avatar->color = Color::White();
         }
     });
-    social->GraphGet(nameQuery, [current](SocialGraphReply reply) {
+    social->GraphGet(nameQuery, [current, sample](SocialGraphReply reply) {
         FacebookItemMenu* item = current();
         if (item == nullptr) return;
         const auto name = reply.result.find("name");
         const bool named = reply.ok && name != reply.result.end() && name->is_string();
-        if (ShadowText* text = item->nameText.Get()) text->SetText(named ? name->get<std::string>() : "???");
+        std::string shown = named ? name->get<std::string>() : "???";
+        if (named && sample) shown = Localization::GetStringWithString("socialSampleFriend", shown);
+        if (ShadowText* text = item->nameText.Get()) text->SetText(shown);
     });
 }
 

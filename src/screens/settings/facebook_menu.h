@@ -51,7 +51,8 @@ protected:
 
 private:
     FacebookItemMenu& AddRow();
-    void Request(FacebookItemMenu& row, const std::string& pictureQuery, const std::string& nameQuery);
+    // `sample`: the row is a made-up friend of a stand-in service, and its name says so.
+    void Request(FacebookItemMenu& row, const std::string& pictureQuery, const std::string& nameQuery, bool sample);
     void SetButton(const char* key);
     void Say(const std::string& key);
 

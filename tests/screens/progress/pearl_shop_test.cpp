@@ -27,8 +27,8 @@ const std::string PEARLS_PAGE = "ScreensCanvas/Amkor/Panel/Body/Pages/Pearls";
 class PearlShop : public SessionFixture {
 protected:
     // Far enough down the quest chain for the anchor button, with 5 pearls.
-    void Begin() {
-        Start();
+    void Begin(const std::string& lang = "en-US") {
+        Start(lang);
         Step(2);
         State().questsSolved = State().questsClaimed = 8;
         State().SaveQuests();
@@ -48,22 +48,44 @@ protected:
     }
 };
 
-TEST_F(PearlShop, APackConfirmedOnTheStoreSheetCreditsItsPearlsOnce) {
+TEST_F(PearlShop, APackConfirmedOnTheDemoStoresSheetCreditsItsPearlsOnceAndChargesNothing) {
     Begin();
     OpenPearlPage();
-    EXPECT_EQ(Ui(PEARLS_PAGE + "/quorvel_1/Buy/Label").GetComponent<ShadowText>()->GetText(), "$0.99");
+    const std::string price = Ui(PEARLS_PAGE + "/quorvel_1/Buy/Label").GetComponent<ShadowText>()->GetText();
+    EXPECT_EQ(price, Localization::GetString("storeFree"));
+    EXPECT_EQ(price.find('$'), std::string::npos);
     Tap(PEARLS_PAGE + "/quorvel_1/Buy");
     ASSERT_TRUE(Sheet().IsShown());
+    EXPECT_EQ(Sheet().PriceLine().GetText(), Localization::GetString("storeNothingCharged"));
     Shot("store-sheet-" + lang_);
     Tap(Sheet().PayButton());
     EXPECT_FALSE(Sheet().IsShown());
+    EXPECT_EQ(LastNotice(), Localization::GetStringWithInt("storeDelivered", 100));
     Shot("pearl-shop-" + lang_);
     EXPECT_EQ(State().pearlResource, 105);
     ASSERT_EQ(Ledger().size(), 1u);
     EXPECT_EQ(Ledger()[0]["state"], "delivered");
+    EXPECT_EQ(Ledger()[0]["price"], 0) << "nothing was paid";
+    EXPECT_EQ(Ledger()[0]["currency"], NO_CURRENCY);
+    const std::string analytics = data.Read("appmetrica.jsonl");
+    EXPECT_NE(analytics.find(R"("currency":"XXX","price":"0")"), std::string::npos) << analytics;
+    EXPECT_EQ(analytics.find("USD"), std::string::npos) << analytics;
     Restart();
     Step(2);
     EXPECT_EQ(State().pearlResource, 105) << "saved, and not credited again";
+}
+
+TEST_F(PearlShop, TheDemoStoreSaysNothingIsChargedInRussianToo) {
+    Begin("ru-RU");
+    OpenPearlPage();
+    EXPECT_EQ(Ui(PEARLS_PAGE + "/quorvel_4/Buy/Label").GetComponent<ShadowText>()->GetText(), "Даром");
+    Tap(PEARLS_PAGE + "/quorvel_4/Buy");
+    ASSERT_TRUE(Sheet().IsShown());
+    EXPECT_EQ(Sheet().PriceLine().GetText(), "Демо-магазин: ничего не списывается.");
+    Shot("store-sheet-ru-RU");
+    Tap(Sheet().PayButton());
+    EXPECT_EQ(LastNotice(), "Жемчуг добавлен: 3500. Ничего не списано: это демо-магазин.");
+    Shot("pearl-shop-ru-RU");
 }
 
 TEST_F(PearlShop, ACancelledOrDeclinedPaymentGivesNothingAndSaysSo) {
@@ -150,6 +172,7 @@ TEST(StorePrices, ReadAsPlayersExpect) {
     EXPECT_EQ(PriceText(0.99, "usd"), "$0.99");
     EXPECT_EQ(PriceText(349, "RUB"), "349 RUB");
     EXPECT_EQ(PriceText(2.5, "EUR"), "2.5 EUR");
+    EXPECT_EQ(PriceText(0, NO_CURRENCY), Localization::GetString("storeFree"));
 }
 
 TEST(StoreCatalogue, NamesEveryBrokenProductAndKeepsTheGoodOnes) {

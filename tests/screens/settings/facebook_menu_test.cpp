@@ -77,13 +77,17 @@ TEST_F(FriendsPage, InvitesAddFriendsOnceEachAndSkipIdsThatAreNotIds) {
     Tap(Sheet().ConnectButton());
     StepSeconds(1);
     ASSERT_EQ(Rows().size(), 3u) << "the player, one valid friend, the last row";
-    EXPECT_EQ(Name(Rows()[1]), "Marina");
+    EXPECT_EQ(Name(Rows()[1]), Localization::GetStringWithString("socialSampleFriend", "Marina"))
+        << "a made-up friend says so";
     Tap(PAGE + "/ConnectButton");
     StepSeconds(LocalSocialService::INVITE_DELAY + 1);
-    // The service's first two people accepted; one of them was invited before. The bad id went
-    // when the save was restored.
+    // The service's first two sample friends joined; one of them was invited before. The bad id
+    // went when the save was restored.
     EXPECT_EQ(State().facebookFriends, (std::vector<std::string>{"100002", "100003"}));
     EXPECT_EQ(Rows().size(), 4u);
+    const auto notices = NoticeBoard::Find(GetScene())->Texts();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), Localization::GetString("socialSampleAdded"));
     Shot("friends-invited-" + lang_);
 }
 
@@ -106,6 +110,23 @@ TEST_F(FriendsPage, ACancelledOrFailedLoginLeavesThePlayerNotConnected) {
         Step(2);
         EXPECT_FALSE(State().isFacebookConnected) << "saved";
     }
+}
+
+TEST_F(FriendsPage, AConnectedPlayerStaysConnectedAfterARestart) {
+    Begin();
+    OpenPage();
+    Tap(PAGE + "/ConnectButton");
+    Tap(Sheet().ConnectButton());
+    StepSeconds(1);
+    Restart();
+    Step(2);
+    OpenPage();
+    EXPECT_FALSE(Sheet().IsShown()) << "asked to log in again";
+    StepSeconds(1);
+    EXPECT_TRUE(State().isFacebookConnected);
+    EXPECT_EQ(Button(), Localization::GetString("Invite Friends"));
+    ASSERT_GE(Rows().size(), 2u);
+    EXPECT_EQ(Name(Rows()[0]), "Ruvi");
 }
 
 TEST_F(FriendsPage, RepliesForAClosedPageAreDropped) {
