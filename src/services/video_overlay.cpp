@@ -98,13 +98,11 @@ void VideoOverlay::Refresh() {
     const bool playing = network_->IsPlaying();
     if (panel_->ActiveSelf() != playing) {
         panel_->SetActive(playing);
-        // In the language of the moment the break starts.
-        title_->SetText(Localization::GetString("rewardedBreakTitle"));
-        explanation_->SetText(Localization::GetString("rewardedBreakText"));
     }
     if (!playing) return;
     // In the language of the moment, whichever it was when the overlay was made.
-    title_->SetText(Localization::GetString("videoTitle"));
+    title_->SetText(Localization::GetString("rewardedBreakTitle"));
+    explanation_->SetText(Localization::GetString("rewardedBreakText"));
     const float left = network_->SecondsLeft();
     countdown_->SetText(fmt::format("{}", static_cast<int>(std::ceil(left))));
     const float length = network_->Settings().videoSeconds;

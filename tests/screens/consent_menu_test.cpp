@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "hud/shadow_text.h"
 #include "localization/localization.h"
 #include "platform/core/key.h"
 #include "platform/json_lines_reader.h"
@@ -15,6 +14,7 @@
 #include "services/ads_analytics_manager.h"
 #include "services/applovin_ad.h"
 #include "ui_kit/popup_frame.h"
+#include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
 namespace {

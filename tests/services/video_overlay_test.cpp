@@ -20,8 +20,8 @@ namespace {
 class VideoOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Localization::Load(R"({"texts": [{"name": "en-US", "phrases": [{"id": "videoTitle", "text": "Video"}]},
-                                         {"name": "ru-RU", "phrases": [{"id": "videoTitle", "text": "Видео"}]}]})",
+        Localization::Load(R"({"texts": [{"name": "en-US", "phrases": [{"id": "rewardedBreakTitle", "text": "Rewarded break"}]},
+                                         {"name": "ru-RU", "phrases": [{"id": "rewardedBreakTitle", "text": "Перерыв за награду"}]}]})",
                            "video.json");
         Localization::SetLang("en-US");
         ui.Attach(scene);
@@ -64,7 +64,7 @@ TEST_F(VideoOverlayTest, TheTitleIsInTheLanguageOfTheMoment) {
     StartVideo();
     scene.Step(0.5f);
     ASSERT_TRUE(overlay->IsShown());
-    EXPECT_EQ(scene.Find("VideoOverlay/Panel/Title")->GetComponent<Text>()->GetText(), "Видео");
+    EXPECT_EQ(scene.Find("VideoOverlay/Panel/Title")->GetComponent<Text>()->GetText(), "Перерыв за награду");
 }
 
 TEST_F(VideoOverlayTest, CloseControlEndsTheVideoWithoutReward) {
