@@ -6,9 +6,13 @@
 #include "app/game_session.h"
 #include "hud/tutorial1.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
 #include "screens/common/screen_context.h"
+#include "screens/services/social_login_sheet.h"
+#include "screens/services/store_sheet.h"
 #include "screens/settings/ankor_menu.h"
 #include "state/player_state.h"
 #include "ui_kit/popup_frame.h"
@@ -25,6 +29,12 @@ void Settle(GameSession& session) {
     Engine& engine = session.GetEngine();
     double passed = 0;
     while (passed < SETTLE_SECONDS && engine.RunFrame()) passed += session.GetScene().Time().unscaledDeltaTime;
+}
+
+template <typename Sheet>
+Sheet* SheetAtRoot(Scene& scene, const char* name) {
+    GameObject* root = scene.Find(name);
+    return root != nullptr ? root->GetComponent<Sheet>() : nullptr;
 }
 
 }  // namespace
@@ -62,6 +72,24 @@ void TourScreens(GameSession& session, const std::function<void(const std::strin
             visit(name);
         }
         navigation.HideAll(FISHER_CATEGORY);
+        Settle(session);
+    }
+    // Last, the outside services' own sheets over the main screen, as they ask: the store's
+    // payment for its largest pack, then the social login; each is cancelled again.
+    Scene& scene = session.GetScene();
+    const std::vector<StoreProduct>& catalogue = session.Store().Catalogue();
+    if (StoreSheet* sheet = SheetAtRoot<StoreSheet>(scene, "StoreSheet"); sheet != nullptr && !catalogue.empty()) {
+        sheet->Ask(catalogue.back(), [](bool) {});
+        Settle(session);
+        visit("StoreSheet");
+        sheet->CancelButton().Click();
+        Settle(session);
+    }
+    if (SocialLoginSheet* sheet = SheetAtRoot<SocialLoginSheet>(scene, "SocialLoginSheet")) {
+        sheet->Ask([](SocialLogin) {});
+        Settle(session);
+        visit("SocialLoginSheet");
+        sheet->CancelButton().Click();
         Settle(session);
     }
 }
