@@ -21,6 +21,7 @@
 #include "platform/stores/data_folder.h"
 #include "platform/stores/in_memory_preference_store.h"
 #include "platform/stores/in_memory_save_store.h"
+#include "platform/stores/input_limits.h"
 #include "platform/stores/json_object_file.h"
 #include "platform/stores/read_file_bytes.h"
 #include "platform/stores/store_folder.h"
@@ -170,8 +171,8 @@ std::map<std::string, json> ReadExport(const fs::path& file) {
         bytes = ReadFileBytes(file, save_limits::MAX_IMPORT_BYTES);
     } catch (const FileTooLargeError&) {
         throw SaveCommandError(std::vector<SaveProblem>{
-            {source, "", fmt::format("larger than {} bytes, far more than any save; refused unread",
-                                     save_limits::MAX_IMPORT_BYTES)}});
+            {source, "", fmt::format("larger than its cap of {}, far more than any save; it is not read",
+                                     input_limits::CapText(save_limits::MAX_IMPORT_BYTES))}});
     }
     if (!bytes) throw SaveCommandError(fmt::format("there is no file '{}'", file.string()));
     return ParseSaveExport(*bytes, source);

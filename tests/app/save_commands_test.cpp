@@ -348,7 +348,7 @@ TEST_F(SaveCommandsTest, ImportsTooLargeTooDeepOrWithTooLongTextsAreRefusedAndCh
         const char* says;
     } cases[] = {
         {"larger than the limit", head + R"("prefs.json":{"x":")" + std::string(5 << 20, 'a') + R"("}}})",
-         "larger than 4194304 bytes"},
+         "larger than its cap of 4 MiB"},
         {"nested 100000 deep", std::string(100000, '[') + std::string(100000, ']'),
          "nested deeper than 64 arrays and objects"},
         {"a friend's name of 300 bytes",
