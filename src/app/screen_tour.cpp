@@ -5,7 +5,7 @@
 
 #include "app/game_session.h"
 #include "hud/tutorial1.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/core/scene.h"
 #include "platform/ui/navigation_service.h"
 #include "screens/common/screen_context.h"

@@ -35,7 +35,7 @@ using TemplateFactory = std::function<void(GameObject& root)>;
 //   4. physics steps (trigger contacts, see platform/physics2d);
 //   5. end of frame: pending destroys (OnDisable, OnDestroy, then freed), end-of-frame hooks
 //      (the app flushes the preference store here).
-// Input comes before Step and drawing after it (platform/core/engine.h runs the whole frame).
+// Input comes before Step and drawing after it (platform/engine/engine.h runs the whole frame).
 // Objects are created at once but destroyed only in step 5, so no walk over the scene ever sees
 // an object vanish; a destroyed object is skipped by every later pass of its frame.
 class Scene {
