@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/scene.h"
 #include "platform/render/render_target.h"
@@ -80,39 +81,66 @@ const std::vector<UiSystem::CanvasWalk*>& UiSystem::Canvases() {
     return ordered_;
 }
 
-void UiSystem::MarkLayoutDirty(const Scene& scene) {
-    if (auto* ui = scene.FindService<UiSystem>()) ui->MarkLayoutDirty();
+void UiSystem::MarkLayoutDirty(const GameObject& object) {
+    auto* ui = object.GetScene().FindService<UiSystem>();
+    if (!ui) return;
+    const GameObject* root = &object;
+    while (root->Parent() != nullptr) root = root->Parent();
+    if (std::find(ui->markedRoots_.begin(), ui->markedRoots_.end(), root) == ui->markedRoots_.end()) {
+        ui->markedRoots_.push_back(root);
+    }
 }
 
-bool UiSystem::NeedsLayout() const {
-    if (layoutDirty_) return true;
-    for (const auto& group : laidOutGroups_) {
+bool UiSystem::CanvasNeedsLayout(const CanvasWalk& walk, const std::vector<const GameObject*>& marked) const {
+    if (!walk.laidOut) return true;
+    if (std::find(marked.begin(), marked.end(), &walk.canvas->GetGameObject()) != marked.end()) return true;
+    for (const auto& group : walk.laidOutGroups) {
         if (!group || group->ChangedSinceRemembered()) return true;
     }
-    for (const auto& fitter : laidOutFitters_) {
+    for (const auto& fitter : walk.laidOutFitters) {
         if (!fitter || fitter->ChangedSinceRemembered()) return true;
     }
     return false;
 }
 
+bool UiSystem::NeedsLayout() {
+    if (layoutDirty_) return true;
+    const std::vector<CanvasWalk*>& canvases = Canvases();
+    return std::any_of(canvases.begin(), canvases.end(),
+                       [&](const CanvasWalk* walk) { return CanvasNeedsLayout(*walk, markedRoots_); });
+}
+
 void UiSystem::LayoutPass() {
-    if (NeedsLayout()) ForceLayoutPass();
+    if (layoutDirty_) {
+        ForceLayoutPass();
+        return;
+    }
+    // Marks made while laying out (a size the pass changed) are for the next pass, which
+    // confirms the layout settled.
+    const std::vector<const GameObject*> marked = std::exchange(markedRoots_, {});
+    // A copy: laying out may change the trees, and the next look at them walks them again.
+    const std::vector<CanvasWalk*> canvases = Canvases();
+    for (CanvasWalk* walk : canvases) {
+        if (walk->canvas && CanvasNeedsLayout(*walk, marked)) LayOut(*walk);
+    }
 }
 
 void UiSystem::ForceLayoutPass() {
     layoutDirty_ = false;
-    laidOutGroups_.clear();
-    laidOutFitters_.clear();
-    // A copy: laying out may change the trees, and the next look at them walks them again.
+    markedRoots_.clear();
     const std::vector<CanvasWalk*> canvases = Canvases();
-    for (const CanvasWalk* walk : canvases) {
-        if (Canvas* canvas = walk->canvas.Get()) {
-            LayoutRebuilder::ForceRebuild(canvas->GetGameObject(), Measurer(), laidOutGroups_, laidOutFitters_);
-        }
+    for (CanvasWalk* walk : canvases) {
+        if (walk->canvas) LayOut(*walk);
     }
-    // A size the pass changed marked the layout again: the next pass confirms it settled.
-    for (const auto& group : laidOutGroups_) group->RememberArrangement();
-    for (const auto& fitter : laidOutFitters_) fitter->RememberFit();
+}
+
+void UiSystem::LayOut(CanvasWalk& walk) {
+    walk.laidOutGroups.clear();
+    walk.laidOutFitters.clear();
+    LayoutRebuilder::ForceRebuild(walk.canvas->GetGameObject(), Measurer(), walk.laidOutGroups, walk.laidOutFitters);
+    for (const auto& group : walk.laidOutGroups) group->RememberArrangement();
+    for (const auto& fitter : walk.laidOutFitters) fitter->RememberFit();
+    walk.laidOut = true;
 }
 
 void UiSystem::Walk(CanvasWalk& walk, GameObject& object, int group, int clip) {

@@ -27,10 +27,11 @@ class ScrollRect;
 // calls ProcessPointer after input and before the scene's frame step, and LayoutPass and
 // BuildDraw after it. Must outlive the scene it is attached to.
 //
-// The layout runs only when something it depends on changed since the last pass: a RectTransform
-// setter or an object switched on or off marks it (MarkLayoutDirty), and the layout groups and
-// size fitters the last pass ran are compared with what they were laid out from, so their fields,
-// texts and children may also be written directly. Drawing and hit-testing share that one layout.
+// The layout runs only where something it depends on changed since the last pass, canvas by
+// canvas: a RectTransform setter or an object switched on or off marks its canvas
+// (MarkLayoutDirty), and the layout groups and size fitters each canvas's last pass ran are
+// compared with what they were laid out from, so their fields, texts and children may also be
+// written directly. Drawing and hit-testing share that one layout.
 //
 // Each canvas is walked once per change of its tree (GameObject::TreeChanges): the walk keeps its
 // graphics in drawing order with the groups and scroll views above them. Drawing replays it, and a
@@ -45,10 +46,12 @@ public:
 
     // Something a layout depends on changed: the next LayoutPass lays out every canvas.
     void MarkLayoutDirty() { layoutDirty_ = true; }
-    // The same for the scene's UI system (nothing when the scene has none).
-    static void MarkLayoutDirty(const Scene& scene);
-    bool NeedsLayout() const;
-    // Lays out every active canvas when NeedsLayout; ForceLayoutPass does regardless.
+    // Something under `object`'s root changed: the next LayoutPass lays out that canvas (nothing
+    // when the scene has no UI system or the root is no canvas).
+    static void MarkLayoutDirty(const GameObject& object);
+    bool NeedsLayout();
+    // Lays out each active canvas that needs it (marked, new, or with a layout group or size
+    // fitter of its last pass changed since); ForceLayoutPass lays out all of them regardless.
     void LayoutPass();
     void ForceLayoutPass();
     void ProcessPointer();
@@ -85,6 +88,10 @@ private:
         Handle<Canvas> canvas;
         std::uint64_t treeChanges = 0;
         bool walked = false;
+        // What its last layout pass ran, to see changes written past the setters.
+        bool laidOut = false;
+        std::vector<Handle<LayoutGroup>> laidOutGroups;
+        std::vector<Handle<ContentSizeFitter>> laidOutFitters;
         std::vector<Group> groups;  // parents before children
         std::vector<Clip> clips;    // parents before children
         std::vector<Placed> graphics;
@@ -97,6 +104,8 @@ private:
     void Walk(CanvasWalk& walk, GameObject& object, int group, int clip);
     // The clip of `index` in window pixels, narrowed by the clips around it.
     static PixelRect ClipRect(const CanvasWalk& walk, int index);
+    bool CanvasNeedsLayout(const CanvasWalk& walk, const std::vector<const GameObject*>& marked) const;
+    void LayOut(CanvasWalk& walk);
 
     Scene* scene_ = nullptr;
     // The canvases among the roots as of rootsSeen_, in the roots' order.
@@ -105,9 +114,8 @@ private:
     std::uint64_t rootsSeen_ = 0;
     bool rootsKnown_ = false;
     bool layoutDirty_ = true;
-    // What the last layout pass ran, to see changes written past the setters.
-    std::vector<Handle<LayoutGroup>> laidOutGroups_;
-    std::vector<Handle<ContentSizeFitter>> laidOutFitters_;
+    // The roots marked since the last pass.
+    std::vector<const GameObject*> markedRoots_;
     IRenderTarget* target_ = nullptr;
     FixedTextMeasurer fixedMeasurer_;
     bool pointerOverUi_ = false;
