@@ -159,7 +159,12 @@ TEST_F(SaveCommandsTest, ExportThenImportGivesTheSameSave) {
     EXPECT_TRUE(document["files"].contains("tutorial.json"));
 
     const fs::path target = NewFolder();
+    out.str("");
     ImportSave(target, exported, clock, out);
+    EXPECT_NE(out.str().find("the folder held no save before"), std::string::npos) << out.str();
+    for (const fs::directory_entry& entry : fs::directory_iterator(target)) {
+        EXPECT_NE(entry.path().filename().string().rfind("backup-", 0), 0u) << "a backup of nothing";
+    }
     for (const std::string& name : SaveFileNames()) {
         ASSERT_EQ(fs::exists(source / name), fs::exists(target / name)) << name;
         if (fs::exists(source / name)) {
