@@ -13,7 +13,7 @@
 #include "app/output_file_check.h"
 #include "app/screen_tour.h"
 #include "app/showcase_save.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
 
 namespace ruvi {

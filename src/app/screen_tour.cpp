@@ -6,7 +6,7 @@
 #include "app/game_session.h"
 #include "app/ui_query.h"
 #include "hud/tutorial1.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/core/scene.h"
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/navigation_service.h"
