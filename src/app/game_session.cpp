@@ -219,6 +219,7 @@ void GameSession::BuildScene(const AppPaths& paths, const std::string& lang) {
     BuildTimers(scene, *state_);
     // Pearls won on any screen fly to the pearl counter.
     fishing_.effects->pearlsTarget = &hud.menu->pearlResourceLabel->GetGameObject();
+    fishing_.effects->moneyTarget = &hud.menu->mainResourceLabel->GetGameObject();
     BuildScreens();
     const Tutorial tutorial = BuildTutorial(scene, *state_);
     if (Tutorial1* panel = tutorial.panel.Get()) {

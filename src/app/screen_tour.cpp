@@ -15,11 +15,13 @@
 #include "screens/common/screen_context.h"
 #include "screens/progress/chest_menu.h"
 #include "screens/progress/item_item_menu.h"
+#include "screens/progress/map_menu.h"
 #include "screens/progress/member_upgrade_menu.h"
 #include "screens/progress/upgrade_menu.h"
 #include "screens/services/social_login_sheet.h"
 #include "screens/services/store_sheet.h"
 #include "screens/settings/ankor_menu.h"
+#include "state/fish_body.h"
 #include "state/player_state.h"
 #include "ui_kit/popup_frame.h"
 #include "ui_kit/popup_stack.h"
@@ -32,6 +34,10 @@ namespace {
 constexpr double SETTLE_SECONDS = 0.4;
 // Longer than an opened chest takes to lay out what it held.
 constexpr double CHEST_OPENING_SECONDS = 3;
+// Long enough for a banner to stand in full.
+constexpr double BANNER_SECONDS = 0.6;
+// Longer than the lucky wheel turns.
+constexpr double WHEEL_SPIN_SECONDS = 7;
 
 void Settle(GameSession& session, double seconds = SETTLE_SECONDS) {
     Engine& engine = session.GetEngine();
@@ -97,6 +103,24 @@ Sheet* SheetAtRoot(Scene& scene, const char* name) {
     return root != nullptr ? root->GetComponent<Sheet>() : nullptr;
 }
 
+// The level's goal fish caught to its end, boss and all, for the banner of a finished level and
+// the sea chart's sign to the next one.
+void TourLevelEnd(GameSession& session, const std::function<void(const std::string&)>& visit) {
+    PlayerState& state = session.State();
+    constexpr int MOST_CATCHES = 10000;
+    for (int caught = 0; caught < MOST_CATCHES && !state.isLevelComplete; ++caught) {
+        FishBody fish;
+        fish.fishConfig = &state.GetWave().GetGoalFish(session.Config()).fishConfig;
+        fish.lives = 0;
+        state.HitFish(fish);
+    }
+    Settle(session, BANNER_SECONDS);
+    visit("Level complete");
+    session.GetEngine().Navigation().Show(FISHER_CATEGORY, MapMenu::NAME, true);
+    Settle(session);
+    visit("Map next level");
+}
+
 }  // namespace
 
 void TourScreens(GameSession& session, ScriptedPointer& pointer,
@@ -151,6 +175,8 @@ void TourScreens(GameSession& session, ScriptedPointer& pointer,
                 // The friends page asks to log in first; the tour says yes.
                 TapOn(session, pointer, "Sheet/socialConnectButton");
                 visit(AnkorMenu::pageNames[page]);
+                // The free spin, for what the wheel says it paid.
+                if (page == 0 && TapOn(session, pointer, "Spin/ClaimButton", WHEEL_SPIN_SECONDS)) visit("Wheel won");
             }
         } else if (name == UpgradeMenu::NAME) {
             TourUpgrades(session, pointer, visit);
@@ -178,6 +204,7 @@ void TourScreens(GameSession& session, ScriptedPointer& pointer,
         sheet->CancelButton().Click();
         Settle(session);
     }
+    TourLevelEnd(session, visit);
 }
 
 }  // namespace ruvi

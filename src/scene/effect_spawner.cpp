@@ -50,7 +50,10 @@ GameObject* EffectSpawner::SpawnMoney(Vec3 pos, const std::string& value) {
     }
     TweenManager& tweens = GetScene().Tweens();
     tweens.Scale(*copy, 1.0f, 0.3f);
-    tweens.LocalMove(*copy, pos + Vec3{0, MONEY_RISE, 0}, 1.3f).SetDelay(0.3f);
+    // To the counter it adds to, so it never flies off the screen.
+    const GameObject* counter = moneyTarget.Get();
+    const Vec3 to = counter != nullptr ? CanvasToRoot(counter->GetTransform().Position()) : pos + Vec3{0, MONEY_RISE, 0};
+    tweens.LocalMove(*copy, to, 1.3f).SetDelay(0.3f);
     tweens.Scale(*copy, 0.5f, 1.3f).SetDelay(0.3f);
     GetScene().Destroy(*copy, 1.5f);
     return copy;

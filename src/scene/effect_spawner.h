@@ -29,6 +29,8 @@ public:
 
     Handle<GameObject> root;
     Handle<GameObject> pearlsTarget;
+    // Money flies to this counter when set, and rises by MONEY_RISE when not.
+    Handle<GameObject> moneyTarget;
     std::string moneyPrefab;
     std::string pearlPrefab;
     std::string bannerPrefab;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/text.h"
 #include "scene/effect_spawner.h"
 #include "scene/money_effect.h"
@@ -31,6 +33,20 @@ TEST_F(EffectSpawnerTest, MoneyShowsItsTextRisesAndGoesAfterOneAndAHalfSeconds) 
     EXPECT_GT(money->GetTransform().LocalPosition().y, 200 + 500);
     world.Run(0.35f);
     EXPECT_FALSE(money);
+}
+
+TEST_F(EffectSpawnerTest, MoneyFliesToItsCounterWhenThereIsOne) {
+    effects().moneyTarget = &world.scene->CreateObject("MoneyCounter", world.built.effectRoot.Get());
+    effects().moneyTarget->GetTransform().SetLocalPosition({-300, 850, 0});
+    const Vec3 from{400, -600, 0};
+    Handle<GameObject> money(effects().SpawnMoney(from, "$94.88"));
+    ASSERT_TRUE(money);
+    world.Run(1.45f);
+    ASSERT_TRUE(money);
+    const Vec3 at = money->GetTransform().LocalPosition();
+    const Vec3 counter{-300, 850, 0};
+    const auto distance = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    EXPECT_LT(distance(at, counter), distance(from, counter) / 5) << at.x << " " << at.y;
 }
 
 TEST_F(EffectSpawnerTest, PearlsBurstAndFlyToTheCounter) {

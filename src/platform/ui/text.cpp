@@ -145,9 +145,17 @@ std::vector<Text::PlacedRun> Text::Layout(ITextMeasurer& measurer) const {
     Vec2 used;
     std::vector<PlacedRun> runs = LayoutIn(measurer, width, wrap, &used);
     if (minFontSize <= 0 || fontSize <= 0 || used.x <= width + 0.01f) return runs;
-    // Widths grow with the size, so one step down fits (a font's rounding aside).
-    const float scale = std::max(std::min(minFontSize / fontSize, 1.0f), width / used.x);
-    return LayoutIn(measurer, width, wrap, nullptr, scale);
+    // Widths grow with the size, so one step down fits; a font's whole sizes may still overshoot
+    // by a little, and then a few more small steps do.
+    const float smallest = std::min(minFontSize / fontSize, 1.0f);
+    float scale = std::max(smallest, width / used.x);
+    constexpr int MORE_STEPS = 4;
+    for (int step = 0; step < MORE_STEPS; ++step) {
+        runs = LayoutIn(measurer, width, wrap, &used, scale);
+        if (used.x <= width + 0.01f || scale <= smallest) break;
+        scale = std::max(smallest, scale * width / used.x * 0.98f);
+    }
+    return runs;
 }
 
 Vec2 Text::PreferredSize(ITextMeasurer& measurer) const {

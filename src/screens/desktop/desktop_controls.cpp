@@ -7,6 +7,7 @@
 
 #include "hud/tutorial1.h"
 #include "localization/localization.h"
+#include "platform/core/game_object.h"
 #include "platform/engine/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/window_control.h"
@@ -15,6 +16,8 @@
 #include "platform/services/utc_time.h"
 #include "platform/ui/navigation_service.h"
 #include "screens/common/screen_context.h"
+#include "screens/services/social_login_sheet.h"
+#include "screens/services/store_sheet.h"
 #include "services/scene_pause.h"
 #include "services/sound_switch.h"
 #include "ui_kit/notice_board.h"
@@ -80,10 +83,25 @@ void DesktopControls::Do(KeyAction action) {
     }
 }
 
+namespace {
+
+// Answers the service's sheet of type T with Cancel when it is shown.
+template <typename T>
+bool DismissSheet(const Scene& scene) {
+    GameObject* root = scene.Find(T::NAME);
+    T* sheet = root != nullptr ? root->GetComponent<T>() : nullptr;
+    return sheet != nullptr && sheet->Dismiss();
+}
+
+}  // namespace
+
 void DesktopControls::Back() {
     // The game waits while the guide speaks (its veil takes every tap); a question under it
     // could be neither read nor answered.
     if (navigation->IsShown(Tutorial1::CATEGORY, Tutorial1::NAME)) return;
+    // A service's sheet stands over every popup: it is answered first, as its Cancel would be,
+    // or it would stay up over the game after the popup beneath it closed.
+    if (DismissSheet<StoreSheet>(GetScene()) || DismissSheet<SocialLoginSheet>(GetScene())) return;
     if (PopupStack* stack = PopupStack::Find(GetScene()); stack != nullptr && stack->CloseTop()) return;
     navigation->Show(FISHER_CATEGORY, QUIT_DIALOG, true);
 }

@@ -403,6 +403,7 @@ MapMenu& BuildMapMenu(const ScreenContext& context) {
     GameObject& panel = UiBox(body, "Experience", {{0.5f, 0}, {0, 0}, {960, 200}});
     menu.currentReputationText = &UiLabel(panel, "Reputation", {{0.5f, 1}, {0, 30}, {940, 44}}, 28,
                                           TextAlignment::MiddleCenter, HudColors::AQUA);
+    menu.currentReputationText->minFontSize = 22;
     menu.currentReputationText->minFontSize = 20;
     menu.currentExpText = &UiLabel(panel, "Exp", {{0.5f, 1}, {-90, -14}, {640, 56}}, 36, TextAlignment::MiddleRight);
     menu.currentExpText->minFontSize = 24;
@@ -412,6 +413,11 @@ MapMenu& BuildMapMenu(const ScreenContext& context) {
         UiTextButton(context, panel, "Collect", {{0.5f, 0}, {0, 6}, {640, 120}}, "button_orange", "", 44);
     menu.nextRestartExpText = &collect.label;
     UiImage(collect.face.GetGameObject(), "Icon", {{0, 0.5f}, {20, 2}, {80, 80}}, "icon_home");
+    // The words start right of the house, never under it.
+    auto& words = *collect.label.GetGameObject().GetComponent<RectTransform>();
+    words.SetAnchoredPosition({50, 2});
+    words.SetSizeDelta({520, 120});
+    collect.label.minFontSize = 30;
     NavigationService* navigation = &context.navigation;
     collect.button.AddListener([navigation] { navigation->Show(FISHER_CATEGORY, HomeMenu::NAME, true); });
     return menu;

@@ -21,7 +21,7 @@ constexpr float ASK_HEIGHT = 190;
 
 SocialLoginSheet& SocialLoginSheet::Create(Scene& scene) {
     SocialLoginSheet* sheet = nullptr;
-    scene.CreateObject("SocialLoginSheet", nullptr, [&sheet](GameObject& root) {
+    scene.CreateObject(NAME, nullptr, [&sheet](GameObject& root) {
         root.AddComponent<Canvas>().sortingOrder = SORTING_ORDER;
         sheet = &root.AddComponent<SocialLoginSheet>();
     });
@@ -49,6 +49,12 @@ void SocialLoginSheet::Ask(std::function<void(SocialLogin)> answer) {
 
 bool SocialLoginSheet::IsShown() const {
     return panel_ && panel_->ActiveInHierarchy();
+}
+
+bool SocialLoginSheet::Dismiss() {
+    if (!IsShown()) return false;
+    Answer(SocialLogin::Outcome::CANCELLED);
+    return true;
 }
 
 void SocialLoginSheet::Answer(SocialLogin::Outcome outcome) {

@@ -17,11 +17,14 @@ class Scene;
 class SocialLoginSheet final : public Component, public ISocialLoginSheet {
 public:
     static constexpr int SORTING_ORDER = 900;
+    static constexpr const char* NAME = "SocialLoginSheet";
 
     static SocialLoginSheet& Create(Scene& scene);
 
     void Ask(std::function<void(SocialLogin)> answer) override;
     bool IsShown() const;
+    // Esc and Back answer a shown sheet as Cancel does; false when it was not shown.
+    bool Dismiss();
     Button& ConnectButton() const { return *connect_; }
     Button& CancelButton() const { return *cancel_; }
 

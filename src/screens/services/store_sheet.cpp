@@ -19,7 +19,7 @@ constexpr float DETAIL_HEIGHT = 130;
 
 StoreSheet& StoreSheet::Create(Scene& scene) {
     StoreSheet* sheet = nullptr;
-    scene.CreateObject("StoreSheet", nullptr, [&sheet](GameObject& root) {
+    scene.CreateObject(NAME, nullptr, [&sheet](GameObject& root) {
         root.AddComponent<Canvas>().sortingOrder = SORTING_ORDER;
         sheet = &root.AddComponent<StoreSheet>();
     });
@@ -48,6 +48,12 @@ void StoreSheet::Ask(const StoreProduct& product, std::function<void(bool confir
 
 bool StoreSheet::IsShown() const {
     return panel_ && panel_->ActiveInHierarchy();
+}
+
+bool StoreSheet::Dismiss() {
+    if (!IsShown()) return false;
+    Answer(false);
+    return true;
 }
 
 void StoreSheet::Answer(bool confirmed) {

@@ -19,12 +19,15 @@ class ShadowText;
 class StoreSheet final : public Component, public IPurchaseSheet {
 public:
     static constexpr int SORTING_ORDER = 900;
+    static constexpr const char* NAME = "StoreSheet";
 
     // Builds the sheet, hidden, on its own canvas at the scene root.
     static StoreSheet& Create(Scene& scene);
 
     void Ask(const StoreProduct& product, std::function<void(bool confirmed)> answer) override;
     bool IsShown() const;
+    // Esc and Back answer a shown sheet as Cancel does; false when it was not shown.
+    bool Dismiss();
     Button& PayButton() const { return *pay_; }
     Button& CancelButton() const { return *cancel_; }
     // What the sheet says of the price: the price, or that nothing is charged.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "platform/ui/button.h"
@@ -128,6 +129,31 @@ TEST(TextLayout, ATextTooWideForItsBoxShrinksToFitDownToItsSmallestSize) {
     text.minFontSize = 0;
     text.SetText("999.99 млрд");
     EXPECT_NEAR(text.Layout(m)[0].size, 40, 1e-3f) << "no smallest size: no fit";
+}
+
+// A font drawn at whole sizes only, rounded up, as a real one may be: a fit worked out by
+// proportion alone overshoots the box.
+class WholeSizeMeasurer : public FixedTextMeasurer {
+public:
+    float TextWidth(std::string_view utf8, float size) override {
+        return FixedTextMeasurer::TextWidth(utf8, std::ceil(size));
+    }
+};
+
+TEST(TextLayout, AShrunkTextFitsItsBoxEvenWhereTheFontRoundsItsSize) {
+    Scene scene;
+    WholeSizeMeasurer m;
+    GameObject& o = scene.CreateObject("label");
+    auto& text = o.AddComponent<Text>();
+    text.Rect().SetSizeDelta({880, 150});
+    text.wrap = false;
+    text.fontSize = 72;
+    text.minFontSize = 36;
+    text.SetText("Boss caught! The level is complete!");
+    const auto runs = text.Layout(m);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_LE(m.TextWidth(runs[0].text, runs[0].size), 880.01f);
+    EXPECT_GT(runs[0].size, 36) << "shrunk no further than it must";
 }
 
 using Layouts = UiFixture;

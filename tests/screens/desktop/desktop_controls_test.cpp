@@ -11,6 +11,8 @@
 #include "platform/stores/preference_store.h"
 #include "scene/fish.h"
 #include "screens/desktop/key_table.h"
+#include "screens/services/social_login_sheet.h"
+#include "screens/services/store_sheet.h"
 #include "screens/session_fixture.h"
 #include "services/ads_analytics_manager.h"
 #include "services/scene_pause.h"
@@ -221,6 +223,30 @@ TEST_F(DesktopControlsTest, EscapeClosesTheTopPopupAndWithNoneAsksToQuit) {
     Step(1);
     EXPECT_TRUE(Window().QuitRequested());
     EXPECT_FALSE(Session().GetEngine().RunFrame()) << "the game ends after the frame of the answer";
+}
+
+// A service's sheet stands over every popup; Esc answers it first, as its Cancel would, so it never
+// stays up over the game after the popup beneath it closed.
+TEST_F(DesktopControlsTest, EscapeAnswersAServiceSheetWithCancelBeforeThePopupsBeneath) {
+    Press(Key::F1);
+    auto* store = GetScene().Find(StoreSheet::NAME)->GetComponent<StoreSheet>();
+    auto* social = GetScene().Find(SocialLoginSheet::NAME)->GetComponent<SocialLoginSheet>();
+    int paid = -1;
+    store->Ask(StoreProduct{"pack", 100, 0, NO_CURRENCY}, [&paid](bool confirmed) { paid = confirmed ? 1 : 0; });
+    SocialLogin::Outcome login = SocialLogin::Outcome::LOGGED_IN;
+    social->Ask([&login](SocialLogin answer) { login = answer.outcome; });
+
+    Press(Key::Escape);
+    EXPECT_FALSE(store->IsShown());
+    EXPECT_EQ(paid, 0) << "the purchase was cancelled";
+    EXPECT_TRUE(social->IsShown());
+    Press(Key::Back);
+    EXPECT_FALSE(social->IsShown());
+    EXPECT_EQ(login, SocialLogin::Outcome::CANCELLED);
+    EXPECT_EQ(TopName(), DesktopControls::KEY_HELP) << "the popup beneath stays until the next Esc";
+    Press(Key::Escape);
+    StepSeconds(PopupFrame::CLOSE_TIME + 0.05);
+    EXPECT_EQ(TopName(), "none");
 }
 
 TEST_F(DesktopControlsTest, TheQuitButtonQuitsAndStayCloses) {
