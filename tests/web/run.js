@@ -90,9 +90,10 @@ async function closedTabKeepsAWholeSave(browser, url) {
       await b.fishUntilPaid(page, { touch: true });
       await page.waitForTimeout(1500);
       kept = Number(await b.value(page, 'money'));
-      // Play on, and end in the middle of a swipe.
+      // Play on, and end in the middle of a swipe (never awaited: once the browser has gone, its
+      // remaining moves fail or never return).
       const v = await b.view(page);
-      const swiping = b.swipe(page, { x: v.x + 10, y: v.y + v.h * 0.6 }, { x: v.x + v.w - 10, y: v.y + v.h * 0.62 },
+      b.swipe(page, { x: v.x + 10, y: v.y + v.h * 0.6 }, { x: v.x + v.w - 10, y: v.y + v.h * 0.62 },
         { touch: true, steps: 40 }).catch(() => {});
       await page.waitForTimeout(300);
       if (ending === 'close') {
@@ -100,7 +101,6 @@ async function closedTabKeepsAWholeSave(browser, url) {
       } else {
         await b.crashBrowser(context, profile);
       }
-      await swiping;
     }
   } finally {
     fs.rmSync(profile, { recursive: true, force: true });
