@@ -139,6 +139,8 @@ async function playsOffline(browser, url) {
   }));
   await b.answerConsent(page, { touch: true });
   await shot(page, 'ru-RU-start.png');
+  // The answer is stored with the next second's save.
+  await page.waitForTimeout(1500);
   await context.setOffline(true);
   await page.reload();
   await b.waitForGame(page);
