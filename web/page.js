@@ -12,6 +12,7 @@
     importFailed: 'Файл не принят, сохранение не изменилось:\n', exportFailed: 'Сохранение не выгружено: ',
     storageFailed: 'Браузер не сохраняет прогресс: ', update: 'Доступна новая версия.', reload: 'Обновить',
     failed: 'Игра не запустилась: ',
+    otherTab: 'Игра уже открыта в другой вкладке; здесь она начнётся, когда та закроется',
   } : {
     wasm: 'Loading the game', data: 'Loading the art and content', save: 'Reading your save', start: 'Starting',
     exportSave: 'Export the save', importSave: 'Import a save',
@@ -19,6 +20,7 @@
     importFailed: 'The file was refused and your save is unchanged:\n', exportFailed: 'The save could not be exported: ',
     storageFailed: 'The browser does not keep your progress: ', update: 'A new version is ready.', reload: 'Reload',
     failed: 'The game could not start: ',
+    otherTab: 'The game is open in another tab; it starts here once that one is closed',
   };
   document.documentElement.lang = russian ? 'ru' : 'en';
 
@@ -48,7 +50,7 @@
   function showProgress(step) {
     var done = loaded.wasm + loaded.data;
     var fraction = total > 0 ? Math.min(1, done / total) : 0;
-    if (step === 'save' || step === 'start') fraction = 1;
+    if (step === 'save' || step === 'start' || step === 'otherTab') fraction = 1;
     bar.style.width = (fraction * 100).toFixed(1) + '%';
     loading.setAttribute('aria-valuenow', Math.round(fraction * 100));
     var mb = function (n) { return (n / 1048576).toFixed(1); };
@@ -97,8 +99,8 @@
       if (match) {
         step = 'data';
         loaded.data = Number(match[1]);
-      } else if (text === 'save') {
-        step = 'save';
+      } else if (text === 'save' || text === 'otherTab') {
+        step = text;
       } else if (text === 'Running...') {
         step = 'start';
       }

@@ -4,6 +4,7 @@
 // objects by the name a script's `tap NAME` uses.
 'use strict';
 const { execFileSync, spawn } = require('child_process');
+const fs = require('fs');
 const path = require('path');
 const { chromium } = require('playwright-core');
 
@@ -50,6 +51,15 @@ function newContext(browser, options) {
 // A browser whose profile (and so the page's storage) stays in `folder` after it ends.
 function launchWithProfile(folder, options) {
   return chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), ...LAUNCH, ...contextOptions(options) });
+}
+
+// Kills the browser of a profile at once, as a crash would: no page hears of its end. Its
+// process is the one the profile's lock names ("host-PID").
+async function crashBrowser(context, folder) {
+  const holder = fs.readlinkSync(path.join(folder, 'SingletonLock'));
+  const closed = new Promise((resolve) => context.once('close', resolve));
+  process.kill(Number(holder.slice(holder.lastIndexOf('-') + 1)), 'SIGKILL');
+  await closed;
 }
 
 async function open(context, url) {
@@ -122,14 +132,23 @@ async function view(page) {
   });
 }
 
+// The guide's speech bubble of the first start takes every touch until it has been read: a tap
+// shows a text whole, the next goes on.
+const GUIDE = 'Tutotial 1/BubbleEdge';
+
 // Swipes across the water, band after band, until the money counter changes; returns the new
-// amount.
+// amount. The guide is heard out on the way, as a player would.
 async function fishUntilPaid(page, { touch = false, seconds = 90 } = {}) {
   const before = Number(await value(page, 'money'));
   const v = await view(page);
   const rows = [0.5, 0.58, 0.66, 0.74, 0.54, 0.62, 0.7];
   let i = 0;
   return waitFor('a caught fish to pay', async () => {
+    if (await locate(page, GUIDE)) {
+      await tap(page, GUIDE, { touch });
+      await page.waitForTimeout(300);
+      return null;
+    }
     const y = v.y + v.h * rows[i++ % rows.length];
     const leftToRight = i % 2 === 0;
     const a = { x: v.x + v.w * 0.05, y }, b = { x: v.x + v.w * 0.95, y: y + v.h * 0.02 };
@@ -181,7 +200,7 @@ function progressedSave(text, money = 1e7) {
 }
 
 module.exports = {
-  progressedSave, launchWithProfile,
+  progressedSave, launchWithProfile, crashBrowser,
   ROOT, serve, launch, newContext, open, waitForGame, value, locate, waitFor, tap, swipe, view, fishUntilPaid,
   answerConsent, exportedSave,
 };

@@ -1,7 +1,8 @@
 // The web edition's browser tests (scripts/test runs them after scripts/web-build): the game
 // played in headless chromium by mouse and by finger, its save kept across a reload, a closed
-// tab and a crashed one, an upgrade bought, the save's export and import through the page, and
-// the page played offline after one visit. Screenshots go to build/web-test/.
+// tab and a crashed one, an upgrade bought, the save's export and import through the page, a
+// second tab kept from playing on the same save, and the page played offline after one visit.
+// Screenshots go to build/web-test/.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -89,23 +90,40 @@ async function closedTabKeepsAWholeSave(browser, url) {
       await b.fishUntilPaid(page, { touch: true });
       await page.waitForTimeout(1500);
       kept = Number(await b.value(page, 'money'));
-      // Play on, and end in the middle of a swipe.
+      // Play on, and end in the middle of a swipe (never awaited: once the browser has gone, its
+      // remaining moves fail or never return).
       const v = await b.view(page);
-      const swiping = b.swipe(page, { x: v.x + 10, y: v.y + v.h * 0.6 }, { x: v.x + v.w - 10, y: v.y + v.h * 0.62 },
+      b.swipe(page, { x: v.x + 10, y: v.y + v.h * 0.6 }, { x: v.x + v.w - 10, y: v.y + v.h * 0.62 },
         { touch: true, steps: 40 }).catch(() => {});
       await page.waitForTimeout(300);
       if (ending === 'close') {
         await context.close();
       } else {
-        const cdp = await context.newCDPSession(page);
-        await cdp.send('Browser.crash').catch(() => {});
-        await context.close().catch(() => {});
+        await b.crashBrowser(context, profile);
       }
-      await swiping;
     }
   } finally {
     fs.rmSync(profile, { recursive: true, force: true });
   }
+}
+
+// Two tabs on one save would write over each other's progress: the second waits, says why, and
+// starts on the save the first one left once that one is closed.
+async function secondTabWaitsForTheFirst(browser, url) {
+  const context = await b.newContext(browser, { locale: 'en-US' });
+  const first = await b.open(context, url);
+  await b.answerConsent(first);
+  await first.waitForTimeout(1500);
+  const second = await context.newPage();
+  await second.goto(url);
+  await b.waitFor('the second tab to say why it waits', async () => /another tab/.test(await second.textContent('#status')));
+  await second.waitForTimeout(1000);
+  check(await second.evaluate(() => window.ruvi.firstFrameAt) === null, 'the second tab does not start while the first plays');
+  await first.close();
+  await b.waitForGame(second);
+  await second.waitForTimeout(500);
+  check(await b.locate(second, 'Accept') === null, 'the second tab plays on the first one\'s save (consent kept)');
+  await context.close();
 }
 
 // One visit online, then the network is cut: the page starts and plays from its offline copy,
@@ -121,6 +139,8 @@ async function playsOffline(browser, url) {
   }));
   await b.answerConsent(page, { touch: true });
   await shot(page, 'ru-RU-start.png');
+  // The answer is stored with the next second's save.
+  await page.waitForTimeout(1500);
   await context.setOffline(true);
   await page.reload();
   await b.waitForGame(page);
@@ -134,6 +154,7 @@ async function playsOffline(browser, url) {
 const TESTS = [
   ['plays by mouse, keeps money and quest over a reload, exports, imports and buys an upgrade', playsAndKeepsItsSave],
   ['a tab closed or crashed during play leaves its save whole', closedTabKeepsAWholeSave],
+  ['a second tab waits until the first one is closed', secondTabWaitsForTheFirst],
   ['plays offline after one visit, in Russian, by finger', playsOffline],
 ];
 
