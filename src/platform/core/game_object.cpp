@@ -110,6 +110,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     ref.owner_ = this;
     components_.push_back(std::move(component));
     matches_.clear();
+    marks_ |= ref.marks_;
     scene_.Attached(ref);
     return ref;
 }
