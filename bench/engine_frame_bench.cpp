@@ -63,9 +63,10 @@ BENCHMARK(FrameStep)->Arg(0)->Arg(200);
 void BuildWorldDrawList(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
     DrawList list;
+    SceneRenderer renderer;
     for (auto _ : state) {
         list.Clear();
-        SceneRenderer::BuildWorld(world.scene, nullptr, list);
+        renderer.BuildWorld(world.scene, nullptr, list);
         benchmark::DoNotOptimize(list.Commands().data());
     }
 }

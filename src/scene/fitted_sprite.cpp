@@ -11,7 +11,7 @@ void FittedSprite::Draw(const WorldDrawContext& context) {
         if (auto native = context.target->ArtSize(art); native && native->x > 0) height = width * native->y / native->x;
     }
     const Vec2 centre{width * (0.5f - pivot.x), height * (0.5f - pivot.y)};
-    const ScreenQuad q = ToScreen(context.camera, centre, {width, height});
+    const ScreenQuad& q = PlacedQuad(context.camera, centre, {width, height});
     context.list.Add(q.Sprite(art, color));
 }
 

@@ -12,6 +12,14 @@ class GameObject;
 class Scene;
 class Transform;
 
+// Kinds of component the draw pass looks for on every object every frame; an object keeps the
+// kinds it holds (GameObject::Marks), so the pass knows without a search.
+enum ComponentMark : std::uint8_t {
+    MARK_CANVAS_SPACE = 1,
+    MARK_RENDERER = 2,
+    MARK_SORTING_GROUP = 4,
+};
+
 // Behaviour attached to a GameObject. The scene calls the hooks below; the order is pinned by
 // tests/platform/core/lifecycle_test.cpp:
 //   Awake      once, the first time the object is active in the hierarchy (at once for an object
@@ -33,6 +41,8 @@ class Component : public Trackable {
 public:
     Component() = default;
     ~Component() override = default;
+    // A kind the draw pass looks for (ComponentMark bits).
+    explicit Component(std::uint8_t marks) : marks_(marks) {}
 
     GameObject& GetGameObject() const { return *owner_; }
     Transform& GetTransform() const;
@@ -79,6 +89,7 @@ private:
     // False once the base Update ran: most components (UI parts, renderers) have none, and the
     // scene's per-frame walk leaves them out.
     bool updates_ = true;
+    std::uint8_t marks_ = 0;
     // Creation order within the scene (the order of Start and Update).
     std::uint64_t serial_ = 0;
 };

@@ -115,6 +115,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     ref.owner_ = this;
     components_.push_back(std::move(component));
     matches_.clear();
+    marks_ |= ref.marks_;
     scene_.Attached(ref);
     scene_.TreeChanged(*this);
     return ref;

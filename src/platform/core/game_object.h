@@ -75,6 +75,8 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The ComponentMark bits of its components together.
+    std::uint8_t Marks() const { return marks_; }
 
 private:
     friend class Scene;
@@ -104,6 +106,7 @@ private:
     bool constructing_ = false;
     bool dying_ = false;
     bool destroyed_ = false;
+    std::uint8_t marks_ = 0;
     std::uint64_t treeChanges_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -28,6 +28,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent, const std:
     GameObject& object = *objects_.back();
     object.constructing_ = true;
     object.parent_ = parent;
+    object.transform_.Changed();
     SiblingsOf(object).push_back(&object);
     if (parent && parent->destroyed_) object.destroyed_ = true;
     if (build) build(object);
@@ -305,6 +306,7 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
     auto& old = SiblingsOf(object);
     old.erase(std::find(old.begin(), old.end(), &object));
     object.parent_ = parent;
+    object.transform_.Changed();
     SiblingsOf(object).push_back(&object);
 }
 

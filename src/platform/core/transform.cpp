@@ -13,10 +13,33 @@ Affine2 Transform::LocalMatrix() const {
     return Affine2::Trs(localPosition_.Xy(), localRotation_, {localScale_.x, localScale_.y});
 }
 
-Affine2 Transform::WorldMatrix() const {
+const Transform::WorldValues& Transform::World() const {
     const Transform* parent = ParentTransform();
-    return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (!parent) {
+        if (!worldCurrent_) {
+            world_.matrix = LocalMatrix();
+            world_.z = localPosition_.z;
+            world_.rotation = localRotation_;
+            world_.lossyScale = localScale_;
+            ++world_.version;
+            worldCurrent_ = true;
+        }
+        return world_;
+    }
+    const WorldValues& above = parent->World();
+    if (worldCurrent_ && parentVersion_ == above.version) return world_;
+    world_.matrix = above.matrix * LocalMatrix();
+    world_.z = above.z + localPosition_.z * above.lossyScale.z;
+    world_.rotation = above.rotation + localRotation_;
+    world_.lossyScale = {above.lossyScale.x * localScale_.x, above.lossyScale.y * localScale_.y,
+                         above.lossyScale.z * localScale_.z};
+    ++world_.version;
+    parentVersion_ = above.version;
+    worldCurrent_ = true;
+    return world_;
 }
+
+Affine2 Transform::WorldMatrix() const { return World().matrix; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
     const Vec2 p = WorldMatrix().Apply(local.Xy());
@@ -32,41 +55,29 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 Vec3 Transform::Position() const {
     const Transform* parent = ParentTransform();
     if (!parent) return localPosition_;
-    const Vec2 p = parent->WorldMatrix().Apply(localPosition_.Xy());
-    return {p, parent->Position().z + localPosition_.z * parent->LossyScale().z};
+    // Through the parent's matrix, not this one's translation: the same sums as ever.
+    return {parent->World().matrix.Apply(localPosition_.Xy()), World().z};
 }
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* parent = ParentTransform();
     if (!parent) {
-        localPosition_ = world;
+        SetLocalPosition(world);
         return;
     }
-    const Vec2 p = parent->WorldMatrix().Inverse().Apply(world.Xy());
-    const float scaleZ = parent->LossyScale().z;
-    localPosition_ = {p, scaleZ != 0 ? (world.z - parent->Position().z) / scaleZ : 0.0f};
+    const WorldValues& above = parent->World();
+    const Vec2 p = above.matrix.Inverse().Apply(world.Xy());
+    const float scaleZ = above.lossyScale.z;
+    SetLocalPosition({p, scaleZ != 0 ? (world.z - above.z) / scaleZ : 0.0f});
 }
 
-float Transform::Rotation() const {
-    const Transform* parent = ParentTransform();
-    if (!parent) return localRotation_;
-    return parent->Rotation() + localRotation_;
-}
+float Transform::Rotation() const { return World().rotation; }
 
 void Transform::SetRotation(float worldDegrees) {
     const Transform* parent = ParentTransform();
-    if (!parent) {
-        localRotation_ = worldDegrees;
-        return;
-    }
-    localRotation_ = worldDegrees - parent->Rotation();
+    SetLocalRotation(parent ? worldDegrees - parent->Rotation() : worldDegrees);
 }
 
-Vec3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform();
-    if (!parent) return localScale_;
-    const Vec3 p = parent->LossyScale();
-    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
-}
+Vec3 Transform::LossyScale() const { return World().lossyScale; }
 
 }  // namespace ruvi

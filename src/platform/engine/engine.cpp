@@ -3,7 +3,6 @@
 #include "platform/core/device_facts.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_target.h"
-#include "platform/render/scene_renderer.h"
 #include "platform/core/window_control.h"
 #include "platform/services/random_source.h"
 
@@ -62,7 +61,7 @@ long Engine::Run(double seconds) {
 void Engine::Draw() {
     list_.Clear();
     IRenderTarget& target = backend_.Renderer();
-    SceneRenderer::BuildWorld(*scene_, &target, list_);
+    world_.BuildWorld(*scene_, &target, list_);
     ui_.BuildDraw(list_);
     const Camera* camera = Camera::Main(*scene_);
     target.Draw(list_, camera ? camera->background : Color::Black(), scene_->Screen().Viewport());

@@ -9,6 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics2d/contact_world.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/ui/navigation_service.h"
 #include "platform/ui/ui_system.h"
 
@@ -65,6 +66,7 @@ private:
     UiSystem ui_;
     NavigationService navigation_;
     SoundService sound_;
+    SceneRenderer world_;
     DrawList list_;
     bool listCurrent_ = false;  // list_ shows the scene as the last frame left it
     std::unique_ptr<Scene> scene_;

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/render/camera.h"
 
 namespace ruvi {
@@ -15,6 +16,26 @@ ScreenQuad Renderer::ToScreen(const Camera& camera, Vec2 localCentre, Vec2 size)
     q.degrees = parts.degrees;
     q.mirrored = parts.mirrored;
     return q;
+}
+
+bool Renderer::Placement::operator==(const Placement& o) const {
+    return objectVersion == o.objectVersion && eye == o.eye && orthographicSize == o.orthographicSize && viewport.x == o.viewport.x && viewport.y == o.viewport.y &&
+           viewport.width == o.viewport.width && viewport.height == o.viewport.height &&
+           localCentre == o.localCentre && size == o.size;
+}
+
+const ScreenQuad& Renderer::PlacedQuad(const Camera& camera, Vec2 localCentre, Vec2 size) {
+    const Placement now{GetTransform().WorldVersion(),
+                        camera.GetTransform().Position(),
+                        camera.orthographicSize,
+                        camera.GetScene().Screen().Viewport(),
+                        localCentre,
+                        size};
+    if (!(now == placement_)) {
+        placed_ = ToScreen(camera, localCentre, size);
+        placement_ = now;
+    }
+    return placed_;
 }
 
 }  // namespace ruvi

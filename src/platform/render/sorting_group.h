@@ -8,6 +8,7 @@ namespace ruvi {
 // sortingOrder and then depth, and only among themselves inside it.
 class SortingGroup : public Component {
 public:
+    SortingGroup() : Component(MARK_SORTING_GROUP) {}
     int sortingOrder = 0;
 };
 

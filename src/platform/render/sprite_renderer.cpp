@@ -14,7 +14,7 @@ Vec2 SpriteRenderer::DrawnSize(IRenderTarget* target) const {
 
 void SpriteRenderer::Draw(const WorldDrawContext& context) {
     if (art.empty() || color.a <= 0) return;
-    const ScreenQuad q = ToScreen(context.camera, {0, 0}, DrawnSize(context.target));
+    const ScreenQuad& q = PlacedQuad(context.camera, {0, 0}, DrawnSize(context.target));
     DrawSprite s = q.Sprite(art, color);
     s.flipX = flipX != q.mirrored;
     s.flipY = flipY;

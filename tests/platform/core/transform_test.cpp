@@ -30,6 +30,38 @@ TEST(Transform, WorldFollowsTheParentChainWithRotationScaleAndMirroring) {
     EXPECT_EQ(child.GetTransform().LossyScale().x, -1.0f);
 }
 
+// World values are kept between reads: each change above an object must still reach it.
+TEST(Transform, KeptWorldValuesFollowEveryChangeAboveAndAMoveToAnotherParent) {
+    Scene scene;
+    GameObject& top = scene.CreateObject("top");
+    GameObject& middle = scene.CreateObject("middle", &top);
+    GameObject& leaf = scene.CreateObject("leaf", &middle);
+    leaf.GetTransform().SetLocalPosition({1, 0, -1});
+    Transform& t = leaf.GetTransform();
+    ExpectNear(t.Position(), {1, 0, -1});
+    const auto version = t.WorldVersion();
+    EXPECT_EQ(t.WorldVersion(), version);  // nothing moved: the same values
+
+    top.GetTransform().SetLocalPosition({0, 2, -2});
+    ExpectNear(t.Position(), {1, 2, -3});
+    EXPECT_NE(t.WorldVersion(), version);
+    middle.GetTransform().SetLocalRotation(90);
+    ExpectNear(t.Position(), {0, 3, -3});
+    EXPECT_NEAR(t.Rotation(), 90, 1e-4f);
+    top.GetTransform().SetLocalScale({2, 2, 3});
+    ExpectNear(t.Position(), {0, 4, -5});
+    ExpectNear(t.LossyScale(), {2, 2, 3});
+
+    GameObject& other = scene.CreateObject("other");
+    other.GetTransform().SetLocalPosition({-5, 0, 0});
+    leaf.SetParent(&other, false);
+    ExpectNear(t.Position(), {-4, 0, -1});
+    other.GetTransform().SetLocalPosition({-6, 0, 0});
+    ExpectNear(t.Position(), {-5, 0, -1});
+    leaf.SetParent(nullptr, false);
+    ExpectNear(t.Position(), {1, 0, -1});
+}
+
 TEST(Transform, SetParentKeepsTheWorldPlaceOrTheLocalValues) {
     Scene scene;
     GameObject& a = scene.CreateObject("a");

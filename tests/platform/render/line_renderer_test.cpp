@@ -18,6 +18,7 @@ struct LineDrawing : ::testing::Test {
     GameObject& hook = scene.CreateObject("hook");
     LineRenderer& line = tip.AddComponent<LineRenderer>();
     DrawList list;
+    SceneRenderer renderer;  // one for every frame, as the engine keeps it
 
     LineDrawing() {
         scene.Screen().SetWindowSize(540, 960);
@@ -26,7 +27,7 @@ struct LineDrawing : ::testing::Test {
     }
     std::vector<const DrawTriangles*> Draw() {
         list.Clear();
-        SceneRenderer::BuildWorld(scene, nullptr, list);
+        renderer.BuildWorld(scene, nullptr, list);
         return list.All<DrawTriangles>();
     }
     Vec2 Screen(Vec3 world) const { return camera.WorldToScreenPoint(world); }

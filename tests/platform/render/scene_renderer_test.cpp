@@ -17,6 +17,7 @@ struct Drawing : ::testing::Test {
     Scene scene;
     Camera& camera = scene.CreateObject("camera").AddComponent<Camera>();
     DrawList list;
+    SceneRenderer renderer;  // one for every frame, as the engine keeps it
 
     Drawing() { scene.Screen().SetWindowSize(540, 960); }
     SpriteRenderer& Sprite(const char* art, Vec3 at, int order = 0, GameObject* parent = nullptr) {
@@ -30,7 +31,7 @@ struct Drawing : ::testing::Test {
     }
     std::vector<std::string> Order() {
         list.Clear();
-        SceneRenderer::BuildWorld(scene, nullptr, list);
+        renderer.BuildWorld(scene, nullptr, list);
         std::vector<std::string> out;
         for (const auto* s : list.All<DrawSprite>()) out.push_back(s->art);
         return out;
@@ -68,6 +69,54 @@ TEST_F(Drawing, SortingGroupKeepsItsChildrenTogether) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"basket", "fish body", "fish eye", "boat"}));
     fish.GetComponent<SortingGroup>()->sortingOrder = -1;
     EXPECT_EQ(Order().front(), "fish body");
+}
+
+// Each frame starts from the last one's order: whatever changed since must still come out sorted.
+TEST_F(Drawing, TheOrderFollowsChangesBetweenFrames) {
+    SpriteRenderer& a = Sprite("a", {0, 0, 0});
+    SpriteRenderer& b = Sprite("b", {0, 0, 0});
+    Sprite("c", {0, 0, 0});
+    EXPECT_EQ(Order(), (std::vector<std::string>{"a", "b", "c"}));
+    a.sortingOrder = 1;
+    EXPECT_EQ(Order(), (std::vector<std::string>{"b", "c", "a"}));
+    b.GetTransform().SetPosition({0, 0, 1});  // farther: drawn first
+    Sprite("d", {0, 0, 0}, -1);
+    Sprite("e", {0, 0, 0}, 2);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"d", "b", "c", "a", "e"}));
+    scene.Destroy(b.GetGameObject());
+    scene.Step(0);
+    a.SetEnabled(false);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"d", "c", "e"}));
+    a.SetEnabled(true);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"d", "c", "a", "e"}));
+
+    // Everything turned round at once: more than the last order can take in small steps.
+    std::vector<SpriteRenderer*> many;
+    for (int i = 0; i < 200; ++i) many.push_back(&Sprite("n", {0, 0, 0}, 10));
+    Order();
+    for (int i = 0; i < 200; ++i) {
+        many[static_cast<std::size_t>(i)]->art = std::to_string(i);
+        many[static_cast<std::size_t>(i)]->sortingOrder = 10 + 200 - i;
+    }
+    const std::vector<std::string> drawn = Order();
+    ASSERT_EQ(drawn.size(), 204u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(drawn[static_cast<std::size_t>(4 + i)], std::to_string(199 - i));
+}
+
+TEST_F(Drawing, ASpriteThatStoodStillMovesWithTheCamera) {
+    SpriteRenderer& s = Sprite("rock", {1, 0, 0});
+    Order();
+    EXPECT_NEAR(list.All<DrawSprite>().at(0)->centre.x, 270 + 96, 1e-3f);
+    camera.GetTransform().SetPosition({1, 0, 0});
+    Order();
+    EXPECT_NEAR(list.All<DrawSprite>().at(0)->centre.x, 270, 1e-3f);
+    camera.orthographicSize = 10;
+    s.size = {2, 2};
+    Order();
+    EXPECT_NEAR(list.All<DrawSprite>().at(0)->size.x, 96 * 2 / 2, 1e-3f);
+    scene.Screen().SetWindowSize(1080, 1920);
+    Order();
+    EXPECT_NEAR(list.All<DrawSprite>().at(0)->size.x, 192, 1e-3f);
 }
 
 TEST_F(Drawing, SpritesFollowMirroringRotationAndHiddenObjectsDrawNothing) {
