@@ -12,7 +12,7 @@ namespace ruvi {
 
 namespace {
 
-const OutsideRange* RangeOf(const std::string& key, double defaultValue) {
+const OutsideRange* RangeOf(const std::string& key, [[maybe_unused]] double defaultValue) {
     const OutsideRange* range = FindOutsideRange(RemoteSettingsValues::FILE_NAME, key);
     assert(range != nullptr && "every remote setting the game reads has a range in the outside ranges");
     assert((range == nullptr || range->Holds(defaultValue)) && "a setting's default lies in its range");
