@@ -13,7 +13,7 @@
 #include "app/output_file_check.h"
 #include "app/screen_tour.h"
 #include "app/showcase_save.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
 
 namespace ruvi {
@@ -46,7 +46,7 @@ int TakePictures(const CommandContext& context, const fs::path& out, const std::
     {
         HeadlessBackend backend(options);
         GameSession session(paths, lang, backend);
-        TourScreens(session, [&](const std::string& name) {
+        TourScreens(session, backend.Pointer(), [&](const std::string& name) {
             const fs::path file = out / fmt::format("{}-{}.png", name, lang);
             if (session.GetEngine().SaveScreenshot(file.string())) {
                 ++written;

@@ -10,7 +10,7 @@
 #include "app/app_paths.h"
 #include "app/machine_folders.h"
 #include "hud/game_menu_layout.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/services/desktop_notifier.h"
 #include "platform/services/file_notification_schedule.h"
 #include "platform/services/local_ad_network.h"

@@ -28,6 +28,9 @@ constexpr std::size_t END_LINE_ROOM = 128;
 constexpr int LARGEST_SIDE = 32768;
 // No wheel turns further between two frames; more is a broken line.
 constexpr double LARGEST_WHEEL_TURN = 1000;
+// A pointer held down while it leaves the window is still reported, a screen or so away; further
+// is a broken line (and past a float's range, no point at all).
+constexpr double FURTHEST_POINT = 1e6;
 
 const char* TypeName(InputEvent::Kind kind) {
     switch (kind) {
@@ -150,7 +153,12 @@ public:
             event.kind = type == "press"  ? InputEvent::Kind::PointerPress
                          : type == "move" ? InputEvent::Kind::PointerMove
                                           : InputEvent::Kind::PointerRelease;
-            event.position = {static_cast<float>(Number(e, "x")), static_cast<float>(Number(e, "y"))};
+            const double x = Number(e, "x");
+            const double y = Number(e, "y");
+            if (std::abs(x) > FURTHEST_POINT || std::abs(y) > FURTHEST_POINT) {
+                Fail(fmt::format("\"x\" and \"y\" must be pixels from -{0} to {0}", FURTHEST_POINT));
+            }
+            event.position = {static_cast<float>(x), static_cast<float>(y)};
             event.touch = Flag(e, "touch");
         } else if (type == "wheel") {
             event.kind = InputEvent::Kind::Wheel;

@@ -72,11 +72,37 @@ fs::path DataFolderHolding(const fs::path& path, const fs::path& dataFolder) {
     return {};
 }
 
+// The player's folders of this machine beside the save: the settings (the window, the remote
+// settings, the services' settings and the login) and the logs. A --data-dir run keeps its own in
+// its data folder; these are the default ones, guarded whatever folder the run plays on.
+struct MachineFolder {
+    fs::path (*find)();
+    const char* name;
+    const char* holds;
+};
+constexpr MachineFolder MACHINE_FOLDERS[] = {
+    {&DefaultConfigFolder, "settings folder", "the player's settings"},
+    {&DefaultStateFolder, "log folder", "the game's logs"},
+};
+
 void RefuseInsideDataFolder(const fs::path& path, const std::string& option, const fs::path& dataFolder) {
+    const auto refuse = [&](const fs::path& folder, const char* name, const char* holds) {
+        throw OutputFileError(fmt::format("{} {}: is inside the {} {}, where it could overwrite {}; write it elsewhere",
+                                          option, path.string(), name, folder.string(), holds));
+    };
     if (const fs::path folder = DataFolderHolding(path, dataFolder); !folder.empty()) {
-        throw OutputFileError(fmt::format(
-            "{} {}: is inside the data folder {}, where it could overwrite the player's save; write it elsewhere",
-            option, path.string(), folder.string()));
+        refuse(folder, "data folder", "the player's save");
+    }
+    for (const MachineFolder& machine : MACHINE_FOLDERS) {
+        fs::path folder;
+        try {
+            folder = machine.find();
+        } catch (const std::runtime_error&) {
+            continue;  // No home folder: there is no such folder to guard.
+        }
+        if (Within(Resolved(path), Resolved(folder)) || NamesAFileOf(path, folder)) {
+            refuse(folder, machine.name, machine.holds);
+        }
     }
 }
 

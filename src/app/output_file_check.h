@@ -17,8 +17,9 @@ public:
 // its folder exists and is writable, it is not a folder, and (when `extension` is given, as
 // ".png") its name ends so. It must also lie outside the data folder: `dataFolder`, the player's
 // save, or any folder above it that holds a game's save, and not be one of the save's files under
-// another name (a symbolic or hard link): written there it could replace the save. Throws
-// OutputFileError; every command refuses a path inside the data folder with the same message.
+// another name (a symbolic or hard link): written there it could replace the save. The default
+// settings and log folders are kept out of the same way. Throws OutputFileError; every command
+// refuses a path inside one of these folders with the same message.
 void CheckOutputFile(const std::filesystem::path& file, const std::string& option, const std::string& extension,
                      const std::filesystem::path& dataFolder);
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "app/output_file_check.h"
@@ -20,6 +21,7 @@
 #include "platform/stores/data_folder.h"
 #include "platform/stores/in_memory_preference_store.h"
 #include "platform/stores/in_memory_save_store.h"
+#include "platform/stores/input_limits.h"
 #include "platform/stores/json_object_file.h"
 #include "platform/stores/read_file_bytes.h"
 #include "platform/stores/store_folder.h"
@@ -169,8 +171,8 @@ std::map<std::string, json> ReadExport(const fs::path& file) {
         bytes = ReadFileBytes(file, save_limits::MAX_IMPORT_BYTES);
     } catch (const FileTooLargeError&) {
         throw SaveCommandError(std::vector<SaveProblem>{
-            {source, "", fmt::format("larger than {} bytes, far more than any save; refused unread",
-                                     save_limits::MAX_IMPORT_BYTES)}});
+            {source, "", fmt::format("larger than its cap of {}, far more than any save; it is not read",
+                                     input_limits::CapText(save_limits::MAX_IMPORT_BYTES))}});
     }
     if (!bytes) throw SaveCommandError(fmt::format("there is no file '{}'", file.string()));
     return ParseSaveExport(*bytes, source);
@@ -297,12 +299,18 @@ void ImportSave(const fs::path& dataFolder, const fs::path& file, const IClock& 
     // Opening the folder first completes any commit a crash interrupted, so the backup holds the
     // save as the game would have started from it.
     StoreFolder save(dataFolder, clock, files);
-    const fs::path backup = MakeBackupFolder(dataFolder, clock);
+    std::map<std::string, std::string> previous;
     for (const std::string& name : SaveFileNames()) {
-        if (const auto bytes = ReadFileBytes(files, dataFolder / name)) {
-            WriteFileAtomically(files, backup / name, *bytes);
-        }
+        if (auto bytes = ReadFileBytes(files, dataFolder / name)) previous.emplace(name, std::move(*bytes));
     }
+    // A folder that held no save gets no backup: an empty one would claim to keep a save.
+    std::optional<fs::path> backup;
+    if (!previous.empty()) {
+        backup = MakeBackupFolder(dataFolder, clock);
+        for (const auto& [name, bytes] : previous) WriteFileAtomically(files, *backup / name, bytes);
+    }
+    const std::string kept = backup ? fmt::format("the previous save is kept in '{}'", backup->string())
+                                    : std::string("the folder held no save before");
     const json ledger = LedgerAfterImport(imported, save);
     save.BeginCommit();
     for (const std::string& name : SaveFileNames()) {
@@ -319,17 +327,16 @@ void ImportSave(const fs::path& dataFolder, const fs::path& file, const IClock& 
         const bool journaled = save.UnsavedFilesAreJournaled();
         save.DiscardUnsaved();  // what is reported here must not change on the way out
         if (!journaled) {
-            throw SaveCommandError(fmt::format("the import could not be written ({}); the previous save is "
-                                               "unchanged, and also kept in '{}'",
-                                               save.Health().problem, backup.string()));
+            throw SaveCommandError(
+                fmt::format("the import could not be written ({}); nothing of the save was changed; {}",
+                            save.Health().problem, kept));
         }
         throw std::runtime_error(fmt::format(
             "the import is recorded in '{}' but not all files could be put in place ({}); the game, or the next "
-            "save command, finishes it when it starts; the previous save is kept in '{}'",
-            (dataFolder / COMMIT_JOURNAL_FILE).string(), save.Health().problem, backup.string()));
+            "save command, finishes it when it starts; {}",
+            (dataFolder / COMMIT_JOURNAL_FILE).string(), save.Health().problem, kept));
     }
-    out << fmt::format("imported {} save files into '{}'; the previous save is kept in '{}'\n",
-                       imported.size(), dataFolder.string(), backup.string());
+    out << fmt::format("imported {} save files into '{}'; {}\n", imported.size(), dataFolder.string(), kept);
 }
 
 }  // namespace ruvi

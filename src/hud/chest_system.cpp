@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "hud/idle_clock.h"
+#include "platform/core/scene.h"
 #include "state/player_state.h"
 
 namespace ruvi {
@@ -18,7 +20,7 @@ void ChestSystem::OnDisable() {
 }
 
 void ChestSystem::Update(float dt) {
-    playerState->RunChestClocks(dt);
+    playerState->RunChestClocks(IdleClockSeconds(GetScene(), dt));
 }
 
 void ChestSystem::OnTime(float time) {

@@ -8,8 +8,9 @@ namespace ruvi {
 
 class PlayerState;
 
-// Counts every held chest down to its free opening while the scene runs, and applies time
-// skips. The countdowns reach the save with the gold timer's 5 s save and at every skip.
+// Counts every held chest down to its free opening while the scene runs (and while the window is
+// minimised), and applies time skips. The countdowns reach the save with the gold timer's 5 s
+// save and at every skip.
 class ChestSystem : public Component, public ITimeObserver {
 public:
     PlayerState* playerState = nullptr;

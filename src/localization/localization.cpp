@@ -38,6 +38,12 @@ LocalizationState& State() {
     return state;
 }
 
+// Apart from the state: a Reset must not start it again.
+std::uint64_t& ChangeCount() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
 std::string ReplaceValue(std::string text, std::string_view value) {
     const std::string_view marker = Localization::VALUE_MARKER;
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size())) {
@@ -53,6 +59,7 @@ void Localization::Load(std::string_view jsonText, const std::string& fileName) 
     if (!resource.problems.empty()) throw LocalizationError(std::move(resource.problems));
 
     LocalizationState& state = State();
+    ++ChangeCount();
     for (const LocalizationLangEntry& entry : resource.langs) {
         PhraseMap phrases;
         for (const LocalizationPhrase& phrase : entry.phrases) phrases[phrase.id] = phrase.text;
@@ -72,6 +79,7 @@ bool Localization::SetLang(const std::string& langId) {
     }
     state.currentLangId = langId;
     state.currentLanguage = &found->second;
+    ++ChangeCount();
 
     const std::vector<Registration> toTell = state.observers;
     for (const Registration& registration : toTell) {
@@ -115,6 +123,11 @@ bool Localization::HasLanguage(const std::string& langId) { return State().langs
 
 size_t Localization::ObserverCount() { return State().observers.size(); }
 
-void Localization::Reset() { State() = LocalizationState{}; }
+void Localization::Reset() {
+    State() = LocalizationState{};
+    ++ChangeCount();
+}
+
+std::uint64_t Localization::Changes() { return ChangeCount(); }
 
 }  // namespace ruvi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ public:
 
     // Back to the state at program start (empty table, no language, no observers); for tests.
     static void Reset();
+    // Grows with every Load, SetLang and Reset: a text built from the table stays right while
+    // this stays the same.
+    static std::uint64_t Changes();
 };
 
 }  // namespace ruvi

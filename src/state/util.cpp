@@ -1,7 +1,9 @@
 #include "state/util.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <iterator>
 #include <unordered_map>
@@ -67,6 +69,23 @@ ValueCacheState& Cache() {
     return cache;
 }
 
+// The amounts shown last, in front of the cache, by what decides their text: a hit is a compare
+// and a copy of a short text, without looking up the suffix or walking the cache. Its order is
+// the cache's business: a hit here leaves it as it was.
+struct RecentText {
+    bool known = false;
+    bool money = false;
+    int magnitude = -1;  // into MAGNITUDES; -1 for no suffix
+    int value = 0;       // in thousandths
+    std::uint64_t tableChanges = 0;  // Localization::Changes() when the suffix was looked up
+    std::string text;
+};
+
+std::array<RecentText, 64>& RecentTexts() {
+    static std::array<RecentText, 64> recent;
+    return recent;
+}
+
 }  // namespace
 
 ValueStringKey::ValueStringKey(std::string prefixText, int amount, std::string separator, std::string suffix)
@@ -87,21 +106,39 @@ std::string Util::MainResourceToString(double value) { return ResourceToString("
 std::string Util::AnyResourceToString(double value) { return ResourceToString(NO_TEXT, value); }
 
 std::string Util::ResourceToString(const std::string& prefix, double value) {
+    int magnitude = -1;
+    int amount = 0;
     if (value < 1000) {
         const double thousandths = std::trunc(value * 1000);
-        if (thousandths >= static_cast<double>(INT_MIN)) {
-            return GetValueString(prefix, static_cast<int>(thousandths), NO_TEXT, NO_TEXT);
-        }
         // Too negative to hold in thousandths: shown like the largest amounts.
+        if (thousandths < static_cast<double>(INT_MIN)) return fmt::format("{}", value);
+        amount = static_cast<int>(thousandths);
     } else {
-        for (const Magnitude& magnitude : MAGNITUDES) {
-            if (value < magnitude.below) {
-                return GetValueString(prefix, static_cast<int>(value / magnitude.divisor), SUFFIX_SEPARATOR,
-                                      Localization::GetString(magnitude.suffixKey));
-            }
-        }
+        const auto found = std::find_if(MAGNITUDES.begin(), MAGNITUDES.end(),
+                                        [&](const Magnitude& m) { return value < m.below; });
+        if (found == MAGNITUDES.end()) return fmt::format("{}", value);
+        magnitude = static_cast<int>(found - MAGNITUDES.begin());
+        amount = static_cast<int>(value / found->divisor);
     }
-    return fmt::format("{}", value);
+    const bool money = !prefix.empty();
+    const std::uint64_t tableChanges = Localization::Changes();
+    const auto slot = (static_cast<unsigned>(amount) * 2654435761u + static_cast<unsigned>(magnitude + 1) * 2 +
+                       (money ? 1u : 0u)) %
+                      RecentTexts().size();
+    RecentText& recent = RecentTexts()[slot];
+    if (recent.known && recent.value == amount && recent.magnitude == magnitude && recent.money == money &&
+        recent.tableChanges == tableChanges) {
+        return recent.text;
+    }
+    recent.text = magnitude < 0 ? GetValueString(prefix, amount, NO_TEXT, NO_TEXT)
+                                : GetValueString(prefix, amount, SUFFIX_SEPARATOR,
+                                                 Localization::GetString(MAGNITUDES[magnitude].suffixKey));
+    recent.known = true;
+    recent.value = amount;
+    recent.magnitude = magnitude;
+    recent.money = money;
+    recent.tableChanges = tableChanges;
+    return recent.text;
 }
 
 namespace {
@@ -170,6 +207,7 @@ const std::list<ValueStringKey>& Util::ValueCache() { return Cache().entries; }
 void Util::ClearCache() {
     Cache().entries.clear();
     Cache().byValue.clear();
+    RecentTexts() = {};
 }
 
 }  // namespace ruvi

@@ -22,7 +22,8 @@ struct ValueStringKey {
 
 // Short texts for amounts that span many orders of magnitude ("$12.50", "5.00 K") and clock texts
 // for durations. The HUD redraws amounts many times per frame, so amount texts are remembered in
-// a small cache, least recently used first. Main thread only.
+// a small cache, least recently used first, with the texts shown last in front of it (a hit there
+// leaves the cache's order as it was). Main thread only.
 class Util {
 public:
     Util() = delete;

@@ -33,6 +33,7 @@ public:
     void VideoPressed();
     // Both buttons on or off (the screen turns them off when there is nothing to claim).
     void SetInteractable(bool on);
+    bool IsInteractable() const { return interactable_; }
     bool WaitingForVideo() const { return waiting_; }
 
 private:

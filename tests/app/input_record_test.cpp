@@ -81,7 +81,7 @@ TEST(InputRecording, ARecordingFromBeforeTheWheelStillReads) {
     EXPECT_TRUE(read.quit);
 }
 
-TEST(InputRecording, ABadWheelEventNamesTheLineAndTheRule) {
+TEST(InputRecording, ABadWheelOrPointerEventNamesTheLineAndTheRule) {
     const struct {
         const char* event;
         const char* says;
@@ -91,6 +91,9 @@ TEST(InputRecording, ABadWheelEventNamesTheLineAndTheRule) {
         {R"({"type":"wheel","dx":0,"dy":"down"})", R"("dy" must be a number)"},
         {R"({"type":"wheel","dx":0,"dy":1e9})", "must be wheel notches from -1000 to 1000"},
         {R"({"type":"whee1","dx":0,"dy":1})", "is not an event type (press, move, release, wheel,"},
+        {R"({"type":"press","x":1e300,"y":5})", R"("x" and "y" must be pixels from -1000000 to 1000000)"},
+        {R"({"type":"move","x":270,"y":-3e38})", R"("x" and "y" must be pixels from -1000000 to 1000000)"},
+        {R"({"type":"release","y":5})", R"("x" is missing)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);

@@ -21,26 +21,6 @@
 namespace ruvi {
 namespace {
 
-// Faults the check finds in screens whose texts and panels are being mended elsewhere: each
-// names the stop and the start of the fault's line. Shrink it as they are mended.
-const std::vector<std::pair<std::string, std::string>> KNOWN_FAULTS = {
-    // The money counter in Russian ("$250.00 тыс.").
-    {"*", "HudCanvas/Hud/Money/Value: "},
-    {"Wheel", "ScreensCanvas/Amkor/Panel/Body/Pages/Wheel/Wheels/WheelOuter/Sector4/wheelSpin: "},
-    {"Boxes", "ScreensCanvas/Amkor/Panel/Body/Pages/Boxes/Chest1/Name: "},
-    {"Boost", "ScreensCanvas/Amkor/Panel/Body/Pages/Boost/boostRestart/Name: "},
-    {"Boost", "ScreensCanvas/Amkor/Panel/Body/Pages/Boost/boostGold/Name: "},
-    {"Boost", "ScreensCanvas/Amkor/Panel/Body/Pages/Boost/boostTime/Name: "},
-    {"Consent", "ConsentCanvas/Consent/Panel/consentTitle: "},
-    {"Rate", "ScreensCanvas/Rate/Panel/Body/Stars: "},
-};
-
-bool Known(const std::string& stop, const std::string& fault) {
-    return std::any_of(KNOWN_FAULTS.begin(), KNOWN_FAULTS.end(), [&](const auto& known) {
-        return (known.first == "*" || known.first == stop) && fault.rfind(known.second, 0) == 0;
-    });
-}
-
 // The whole game on the showcase save, headless, at one window size and language.
 struct ShowcaseGame {
     ShowcaseGame(const std::string& lang, int width, int height) {
@@ -75,10 +55,10 @@ TEST_P(LayoutCheck, EveryScreenFitsItsTextsKeepsItsButtonsApartAndHidesWhatIsBen
     ShowcaseGame game(c.lang, c.width, c.height);
     std::vector<std::string> stops;
     std::vector<std::string> faults;
-    TourScreens(*game.session, [&](const std::string& stop) {
+    TourScreens(*game.session, game.backend->Pointer(), [&](const std::string& stop) {
         stops.push_back(stop);
         for (const std::string& fault : CheckLayout(game.session->GetScene())) {
-            if (!Known(stop, fault)) faults.push_back(stop + ": " + fault);
+            faults.push_back(stop + ": " + fault);
         }
     });
     EXPECT_GE(stops.size(), 20u) << "the tour opens every screen";
@@ -100,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesBothSizes, LayoutCheck,
 
 TEST(LayoutCheckFaults, ATextTooLongForItsBoxIsNamed) {
     ShowcaseGame game("en-US", 540, 960);
-    TourScreens(*game.session, [&](const std::string& stop) {
+    TourScreens(*game.session, game.backend->Pointer(), [&](const std::string& stop) {
         if (stop != "Main") return;
         EXPECT_TRUE(CheckLayout(game.session->GetScene()).empty()) << "the main screen fits before";
         GameObject* money = ui_query::Find(game.session->GetScene(), "HudCanvas/Hud/Money");

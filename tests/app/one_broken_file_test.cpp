@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/run_ruvi.h"
+#include "app/save_file_checks.h"
 #include "platform/services/system_clock.h"
 #include "platform/services/utc_time.h"
 #include "platform/stores/input_limits.h"
@@ -21,10 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-const std::vector<std::string> SAVE_FILES = {"prefs.json",    "pearlResource.json", "quests.json",   "exp.json",
-                                             "roulette.json", "rate.json",          "facebook.json", "upgrades.json",
-                                             "members.json",  "items.json",         "daily.json",    "chests2.json",
-                                             "tutorial.json"};
+// Every file of the save, the ledger, the away clock and the reminders too.
+const std::vector<std::string>& SAVE_FILES = SaveFileNames();
 
 // The file's JSON; null (and a failure) when it is missing or not JSON.
 json ReadJson(const fs::path& file) {
@@ -67,20 +66,26 @@ const Damage DAMAGES[] = {
     {"larger than its cap", [](const fs::path& f) { fs::resize_file(f, input_limits::MAX_SAVE_FILE_BYTES + 1); }},
 };
 
-// Chests count down while the game is closed too, so a later start finds them a few seconds
-// nearer their opening: `later` equals `earlier` but for that.
-void ExpectSameButTheClock(const std::string& file, json later, const json& earlier) {
-    if (file == "chests2.json" && later.contains("chests") && earlier.contains("chests") &&
-        later["chests"].size() == earlier["chests"].size()) {
-        for (std::size_t i = 0; i < later["chests"].size(); ++i) {
-            json& chest = later["chests"][i];
-            const double before = earlier["chests"][i].value("time", 0.0);
+// What a later start writes anew from the clock: the time the game was last seen and the
+// reminders' times. Chests count down while the game is closed too, by the away clock, so a later
+// start finds them a few seconds nearer their opening than the `base` save, never further; and
+// nearer by nothing of the time away when the away clock itself was broken.
+json WithoutTheClock(const std::string& file, json values, const json& base) {
+    if (file == "away.json") values.erase("lastSeen");
+    if (file == "reminders.json" && values.contains("reminders")) {
+        for (json& reminder : values["reminders"]) reminder.erase("fireTime");
+    }
+    if (file == "chests2.json" && values.contains("chests") && base.contains("chests") &&
+        values["chests"].size() == base["chests"].size()) {
+        for (std::size_t i = 0; i < values["chests"].size(); ++i) {
+            json& chest = values["chests"][i];
+            const double before = base["chests"][i].value("time", 0.0);
             const double now = chest.value("time", 0.0);
             EXPECT_TRUE(now <= before && now > before - 300) << "chest " << i << ": " << now << " after " << before;
-            chest["time"] = earlier["chests"][i]["time"];
+            chest["time"] = base["chests"][i]["time"];
         }
     }
-    EXPECT_EQ(later, earlier) << file;
+    return values;
 }
 
 class OneBrokenFile : public ::testing::Test {
@@ -99,6 +104,19 @@ protected:
                    {"dayCheckTime", FormatUtcTime(SharedSystemClock().UtcNow() - std::chrono::hours(23))},
                    {"day", 0},
                    {"dailyReward", false}});
+        // A pack the store delivered: its pearls and its token beside them, and the ledger.
+        json pearls = ReadJson(Base() / "pearlResource.json");
+        pearls["pearlResource"] = pearls.value("pearlResource", 0) + 100;
+        pearls["deliveredPurchases"] = {"local-1"};
+        WriteJson(Base() / "pearlResource.json", pearls);
+        WriteJson(Base() / "purchases.json",
+                  {{"purchases",
+                    {{{"token", "local-1"},
+                      {"productId", "quorvel_1"},
+                      {"pearls", 100},
+                      {"time", "2026-12-30T10:00:00.000000Z"},
+                      {"state", "delivered"},
+                      {"delivered", "2026-12-30T10:00:01.000000Z"}}}}});
         for (const std::string& name : SAVE_FILES) ASSERT_TRUE(fs::exists(Base() / name)) << name;
         ASSERT_GT(ReadJson(Base() / "quests.json").value("questsClaimed", 0), 0);
     }
@@ -107,6 +125,13 @@ protected:
 
     // The values of the save files but `file` after a short start (no bot, no input) from a copy
     // of the base save, with `damage` done to `file` first.
+    // The values of the save files of the base save.
+    std::map<std::string, json> BaseValues() const {
+        std::map<std::string, json> values;
+        for (const std::string& name : SAVE_FILES) values[name] = ReadJson(Base() / name);
+        return values;
+    }
+
     std::map<std::string, json> StartFrom(const std::string& copy, const std::string& file = "",
                                           const Damage* damage = nullptr) {
         const fs::path data = folder / copy;
@@ -127,6 +152,7 @@ protected:
 };
 
 TEST_F(OneBrokenFile, ChangesNoValueOfAnotherFile) {
+    const std::map<std::string, json> base = BaseValues();
     const std::map<std::string, json> undamaged = StartFrom("control");
     for (const std::string& file : SAVE_FILES) {
         for (const Damage& damage : DAMAGES) {
@@ -134,7 +160,9 @@ TEST_F(OneBrokenFile, ChangesNoValueOfAnotherFile) {
             const std::map<std::string, json> damaged = StartFrom("damaged", file, &damage);
             for (const std::string& other : SAVE_FILES) {
                 if (other == file) continue;
-                ExpectSameButTheClock(other, damaged.at(other), undamaged.at(other));
+                EXPECT_EQ(WithoutTheClock(other, damaged.at(other), base.at(other)),
+                          WithoutTheClock(other, undamaged.at(other), base.at(other)))
+                    << other;
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/run_ruvi.h"
+#include "platform/scoped_env.h"
 #include "platform/temp_folder.h"
 
 namespace ruvi {
@@ -73,6 +74,56 @@ TEST(OutputInsideSave, EveryCommandThatWritesAFileRefusesOneInsideTheDataFolder)
         EXPECT_EQ(Snapshot(other), otherBefore);
     }
     EXPECT_FALSE(fs::exists(data / "purchases.json"));
+}
+
+// The settings and logs live beside the save, in the player's settings and log folders: no
+// output lands there either, whether the run plays on the player's own save or on a --data-dir.
+TEST(OutputInsideSave, NoCommandWritesIntoTheSettingsOrTheLogFolder) {
+    const test::TempFolder home;
+    const test::ScopedEnv homeEnv("HOME", home.Path().c_str());
+    const test::ScopedEnv dataEnv("XDG_DATA_HOME", (home / "share").c_str());
+    const test::ScopedEnv configEnv("XDG_CONFIG_HOME", (home / "config").c_str());
+    const test::ScopedEnv stateEnv("XDG_STATE_HOME", (home / "state").c_str());
+    const fs::path config = home / "config" / "ruvi-re-zure";
+    const fs::path state = home / "state" / "ruvi-re-zure";
+    fs::create_directories(config);
+    fs::create_directories(state);
+    home.Write("config/ruvi-re-zure/social.json", R"({"loggedIn": true})");
+    home.Write("config/ruvi-re-zure/remote_settings.json", R"({"max_chests": 6})");
+    home.Write("state/ruvi-re-zure/appmetrica.jsonl", "{\"event\":\"rate\"}\n");
+    fs::create_hard_link(config / "social.json", home / "login.jsonl");
+    const std::string c = config.string();
+    const std::string s = state.string();
+    const std::string d = (home / "DATA").string();
+    const std::string settings = ": is inside the settings folder " + c + ", where it could overwrite the player's settings";
+    const std::string logs = ": is inside the log folder " + s + ", where it could overwrite the game's logs";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--headless", "--seconds", "1", "--record", c + "/social.json"}, settings},
+        {{"--headless", "--seconds", "1", "--record", c + "/window.json"}, settings},
+        {{"--headless", "--seconds", "1", "--record", c + "/remote_settings.json", "--data-dir", d}, settings},
+        {{"--headless", "--seconds", "1", "--record", (home / "login.jsonl").string(), "--data-dir", d}, settings},
+        {{"--headless", "--seconds", "1", "--record", s + "/appmetrica.jsonl"}, logs},
+        {{"--headless", "--seconds", "1", "--screenshot", c + "/shot.png"}, settings},
+        {{"save", "export", c + "/save.json"}, settings},
+        {{"save", "export", s + "/save.json", "--data-dir", d}, logs},
+        {{"sim", "--hours", "1", "--report", s + "/plots"}, logs},
+        {{"gallery", c}, settings},
+    };
+    const auto configBefore = Snapshot(config);
+    const auto stateBefore = Snapshot(state);
+    for (const auto& [args, message] : cases) {
+        std::string line;
+        for (const std::string& arg : args) line += arg + " ";
+        SCOPED_TRACE(line);
+        const RunResult run = RunRuvi(args);
+        EXPECT_NE(run.code, 0);
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(Snapshot(config), configBefore);
+        EXPECT_EQ(Snapshot(state), stateBefore);
+    }
 }
 
 }  // namespace

@@ -159,7 +159,12 @@ TEST_F(SaveCommandsTest, ExportThenImportGivesTheSameSave) {
     EXPECT_TRUE(document["files"].contains("tutorial.json"));
 
     const fs::path target = NewFolder();
+    out.str("");
     ImportSave(target, exported, clock, out);
+    EXPECT_NE(out.str().find("the folder held no save before"), std::string::npos) << out.str();
+    for (const fs::directory_entry& entry : fs::directory_iterator(target)) {
+        EXPECT_NE(entry.path().filename().string().rfind("backup-", 0), 0u) << "a backup of nothing";
+    }
     for (const std::string& name : SaveFileNames()) {
         ASSERT_EQ(fs::exists(source / name), fs::exists(target / name)) << name;
         if (fs::exists(source / name)) {
@@ -343,7 +348,7 @@ TEST_F(SaveCommandsTest, ImportsTooLargeTooDeepOrWithTooLongTextsAreRefusedAndCh
         const char* says;
     } cases[] = {
         {"larger than the limit", head + R"("prefs.json":{"x":")" + std::string(5 << 20, 'a') + R"("}}})",
-         "larger than 4194304 bytes"},
+         "larger than its cap of 4 MiB"},
         {"nested 100000 deep", std::string(100000, '[') + std::string(100000, ']'),
          "nested deeper than 64 arrays and objects"},
         {"a friend's name of 300 bytes",

@@ -8,7 +8,7 @@
 #include "hud/shipped_content.h"
 #include "hud/wave_panel.h"
 #include "localization/localization.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/services/in_memory_remote_settings.h"
 #include "platform/services/manual_clock.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "hud/background_templates.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/render/camera.h"
 #include "scene/fisher.h"

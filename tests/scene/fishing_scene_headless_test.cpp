@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/render/camera.h"
 #include "scene/fish.h"

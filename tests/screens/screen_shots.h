@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/render/draw_list.h"
 
 namespace ruvi::test {

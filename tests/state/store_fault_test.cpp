@@ -1,6 +1,6 @@
 // A pearl pack bought from the local store on the real file stores, with the calls to the disk
-// failing in turn: a failed write followed by a crash at every later step, and a full disk from
-// every step on. Whatever happened, the next start (with room on the disk again) has credited a
+// failing in turn: a failed call (EIO, ENOSPC once, a half write) followed by a crash at every
+// later step, and a full disk from every step on. Whatever happened, the next start (with room on the disk again) has credited a
 // purchase the ledger holds exactly once, owes nothing, and the player never saw pearls for a
 // payment the ledger does not hold.
 #include <gtest/gtest.h>
@@ -189,30 +189,45 @@ protected:
     }
 };
 
-TEST_F(StoreFault, AFailedWriteThenACrashAtAnyLaterStepNeverLosesOrDoublesAPurchase) {
+// One call to the disk goes wrong, each way a disk lets a call go wrong once.
+struct OneFault {
+    const char* id;
+    const char* name;
+    Fault fault;
+    int error;
+};
+constexpr OneFault ONE_FAULTS[] = {
+    {"Eio", "fails with EIO", Fault::FAIL, EIO},
+    {"NoSpaceOnce", "fails with ENOSPC", Fault::FAIL, ENOSPC},
+    {"HalfWrite", "writes half and fails", Fault::HALF_WRITE, EIO},
+};
+
+class StoreFaultOnce : public StoreFault, public ::testing::WithParamInterface<OneFault> {};
+
+TEST_P(StoreFaultOnce, AFailedWriteThenACrashAtAnyLaterStepNeverLosesOrDoublesAPurchase) {
+    const OneFault& one = GetParam();
     const int steps = CountSteps();
     ASSERT_GT(steps, 20);
-    int runs = 0;
     int creditsFailed = 0;
     for (int failed = 0; failed < steps; ++failed) {
         // The last "kill" is none: the failed write is retried while the game goes on.
         for (int kill = failed + 1; kill <= steps + 1; ++kill) {
-            SCOPED_TRACE("write " + std::to_string(failed) + " fails, " +
+            SCOPED_TRACE("write " + std::to_string(failed) + " " + one.name + ", " +
                          (kill <= steps ? "the game dies at step " + std::to_string(kill) : "no crash"));
             LogCapture log;
             Reset();
-            faulty.Plant(Fault::FAIL, failed, EIO);
+            faulty.Plant(one.fault, failed, one.error);
             if (kill <= steps) faulty.ThenKill(kill);
             Play(faulty);
             creditsFailed += creditFailed ? 1 : 0;
             ASSERT_NO_FATAL_FAILURE(CheckTheNextStarts(faulty.Killed())) << log.Text();
-            ++runs;
         }
     }
     EXPECT_GT(creditsFailed, 0) << "some runs must fail the pearls' commit itself";
-    RecordProperty("runs", runs);
-    RecordProperty("runsWhoseCreditFailed", creditsFailed);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachWay, StoreFaultOnce, ::testing::ValuesIn(ONE_FAULTS),
+                         [](const ::testing::TestParamInfo<OneFault>& each) { return std::string(each.param.id); });
 
 TEST_F(StoreFault, AFullDiskFromAnyStepOnNeverTakesAPaymentItCannotRecord) {
     const int steps = CountSteps();

@@ -1,10 +1,9 @@
 #include "app/bot/boost_habit.h"
 
 #include "app/game_session.h"
-#include "hud/game_menu.h"
+#include "app/ui_query.h"
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/settings/ankor_menu.h"
 #include "ui_kit/popup_stack.h"
 
 namespace ruvi {
@@ -26,7 +25,7 @@ bool BoostHabit::Act(BotTurn& turn) {
     Scene& scene = turn.session.GetScene();
     const PlayerState& state = turn.session.State();
     const PopupStack* popups = PopupStack::Find(scene);
-    const std::string bar = std::string("ScreensCanvas/") + AnkorMenu::ELEMENT_NAME;
+    const std::string bar = "ScreensCanvas/Amkor";
     auto tap = [&](const std::string& path, Step next) {
         GameObject* target = scene.Find(path);
         if (target == nullptr || !target->ActiveInHierarchy()) {
@@ -42,13 +41,11 @@ bool BoostHabit::Act(BotTurn& turn) {
             if (sinceShopping_ < SHOPPING_INTERVAL) return false;
             sinceShopping_ = 0;
             const BoostConfig* gold = GoldBoost(turn.session.Config());
-            GameObject* anchor = turn.session.GetHud().menu->ankorButton.Get();
-            if (gold == nullptr || state.gold || !state.HasPearlResource(gold->price) || anchor == nullptr ||
-                !anchor->ActiveInHierarchy() || (popups != nullptr && popups->AnyOpen())) {
+            GameObject* face = ui_query::Find(scene, "AnkorButton/Face");
+            if (gold == nullptr || state.gold || !state.HasPearlResource(gold->price) || face == nullptr ||
+                (popups != nullptr && popups->AnyOpen())) {
                 return false;
             }
-            GameObject* face = anchor->Find("Face");
-            if (face == nullptr) return false;
             turn.pointer.TapUi(*face).Wait(SETTLE_FRAMES);
             step_ = Step::OPEN_BOOSTS;
             return true;

@@ -1,17 +1,14 @@
 #include "app/bot/chest_habit.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include "app/bot/reward_taps.h"
 #include "app/game_session.h"
+#include "app/ui_query.h"
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/events/money_box_menu.h"
-#include "screens/events/player_event_item.h"
-#include "screens/events/player_event_list.h"
-#include "screens/progress/chest_menu.h"
-#include "screens/progress/open_chest_menu.h"
-#include "screens/progress/pearl_chest_menu.h"
 #include "state/player_state.h"
 #include "state/records/chest_config.h"
 #include "ui_kit/popup_frame.h"
@@ -26,11 +23,15 @@ bool Ready(const PlayerChest& chest, const EconomyConfig& economy) {
     if (chest.chestConfig == nullptr) return false;
     switch (chest.chestConfig->type) {
         case ChestType::Money: return true;
-        case ChestType::Items: return ChestMenu::Cost(chest) == 0;
+        case ChestType::Items: return chest.OpenCost() == 0;
         case ChestType::Pearls: return !economy.pearlChestNeedsVideo;
         case ChestType::Nothing: return false;
     }
     return false;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
 }
 
 }  // namespace
@@ -40,24 +41,30 @@ bool ChestHabit::Act(BotTurn& turn) {
     const PopupFrame* top = reward_taps::Top(turn);
     const std::string canvas = "ScreensCanvas/";
     if (top != nullptr) {
-        if (top->name == MoneyBoxMenu::NAME || top->name == PearlChestMenu::NAME) {
-            return reward_taps::TapPath(turn, canvas + top->name + "/Panel/Body/Claims/ClaimButton");
+        const std::string& name = top->name;
+        if (name == "Money Box" || name == "PearlChest") {
+            return reward_taps::TapPath(turn, canvas + name + "/Panel/Body/Claims/ClaimButton");
         }
-        if (const auto* opening = top->GetComponent<OpenChestMenu>()) {
-            return opening->complete && reward_taps::TapPath(turn, canvas + top->name + "/Panel");
+        // The opening screen asks for a tap once every item is out.
+        if (StartsWith(name, "Open Chest ")) {
+            return ui_query::Find(turn.session.GetScene(), name + "/Panel/Body/tapToClose") != nullptr &&
+                   reward_taps::TapPath(turn, canvas + name + "/Panel");
         }
-        if (top->GetComponent<ChestMenu>() != nullptr) {
-            const bool free = ChestMenu::playerChest != nullptr && ChestMenu::Cost(*ChestMenu::playerChest) == 0;
-            return reward_taps::TapPath(turn, canvas + top->name + (free ? "/Panel/Body/OpenButton" : "/Panel/Close"));
+        if (StartsWith(name, "Chest")) {
+            const std::shared_ptr<PlayerChest> shown = shown_.lock();
+            const bool free = shown != nullptr && shown->OpenCost() == 0;
+            return reward_taps::TapPath(turn, canvas + name + (free ? "/Panel/Body/OpenButton" : "/Panel/Close"));
         }
         return false;
     }
-    if (PlayerEventList::instance == nullptr) return false;
-    for (const PlayerEventItem* item : PlayerEventList::instance->Items()) {
-        const auto chest = std::dynamic_pointer_cast<PlayerChest>(item->playerEvent->eventData);
-        if (item->playerEvent->eventType == PlayerEventType::CHEST && chest != nullptr &&
-            Ready(*chest, turn.session.State().globalConfig->economy)) {
-            return reward_taps::Tap(turn, &item->GetGameObject());
+    // The strip numbers its chest buttons by the chests' age, as the state holds them.
+    const PlayerState& state = turn.session.State();
+    for (std::size_t i = 0; i < state.playerChests.size(); ++i) {
+        const std::shared_ptr<PlayerChest>& chest = state.playerChests[i];
+        if (chest != nullptr && Ready(*chest, state.globalConfig->economy) &&
+            reward_taps::TapEvent(turn, "Chest" + std::to_string(i + 1))) {
+            shown_ = chest;
+            return true;
         }
     }
     return false;

@@ -3,7 +3,6 @@
 #include "app/bot/reward_taps.h"
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/events/daily_menu.h"
 #include "ui_kit/popup_frame.h"
 
 namespace ruvi {
@@ -11,10 +10,10 @@ namespace ruvi {
 bool DailyHabit::Act(BotTurn& turn) {
     if (!turn.pointer.Done()) return false;
     const PopupFrame* top = reward_taps::Top(turn);
-    if (top != nullptr && top->name == DailyMenu::NAME) {
-        return reward_taps::TapPath(turn, std::string("ScreensCanvas/") + DailyMenu::NAME + "/Panel/Body/ClaimButton");
+    if (top != nullptr && top->name == "Daily") {
+        return reward_taps::TapPath(turn, "ScreensCanvas/Daily/Panel/Body/ClaimButton");
     }
-    return top == nullptr && turn.session.State().dailyReward && reward_taps::TapEvent(turn, PlayerEventType::DAILY);
+    return top == nullptr && turn.session.State().dailyReward && reward_taps::TapEvent(turn, "Daily");
 }
 
 }  // namespace ruvi

@@ -3,13 +3,10 @@
 #include "app/bot/reward_taps.h"
 #include "app/bot/screen_taps.h"
 #include "app/game_session.h"
+#include "app/ui_query.h"
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "screens/events/quest_menu.h"
-#include "screens/settings/rate_menu.h"
 #include "sim/play_policy.h"
 #include "state/records/game_enums.h"
 #include "ui_kit/popup_frame.h"
@@ -25,20 +22,18 @@ bool QuestChoreHabit::Act(BotTurn& turn) {
     if (top == nullptr) {
         if (sinceVisit_ < VISIT_INTERVAL) return false;
         sinceVisit_ = 0;
-        return reward_taps::TapEvent(turn, PlayerEventType::QUEST);
+        return reward_taps::TapEvent(turn, "Quest");
     }
-    if (top->name == QuestMenu::NAME) {
-        const std::string body = std::string("ScreensCanvas/") + QuestMenu::NAME + "/Panel/Body/";
+    if (top->name == "Quest") {
+        const std::string body = "ScreensCanvas/Quest/Panel/Body/";
         return reward_taps::TapPath(turn, body + (chore == QuestChore::SKIP ? "Skip" : "OK"));
     }
-    if (top->name == RateMenu::NAME && chore == QuestChore::RATE) {
-        const RateMenu* rate = top->GetGameObject().GetComponent<RateMenu>();
-        if (rate == nullptr) return false;
-        if (rate->starsCount < RateMenu::STAR_COUNT) {
-            const Image* star = rate->stars[RateMenu::STAR_COUNT - 1].Get();
-            return star != nullptr && reward_taps::Tap(turn, &star->GetGameObject());
-        }
-        return bot::CanTap(rate->sendButton.Get()) && reward_taps::Tap(turn, &rate->sendButton->GetGameObject());
+    if (top->name == "Rate" && chore == QuestChore::RATE) {
+        // Send stays locked until a star is lit, and the bot lights only the fifth.
+        Scene& scene = turn.session.GetScene();
+        GameObject* send = ui_query::Find(scene, "Rate/Panel/Body/Send");
+        if (send != nullptr && bot::CanTap(send->GetComponent<Button>())) return reward_taps::Tap(turn, send);
+        return reward_taps::Tap(turn, ui_query::Find(scene, "Rate/Panel/Body/Star5"));
     }
     return false;
 }

@@ -4,8 +4,6 @@
 #include "app/game_session.h"
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
-#include "screens/events/quest_menu.h"
-#include "screens/events/reward_menu.h"
 #include "sim/play_policy.h"
 #include "ui_kit/claim_buttons.h"
 #include "ui_kit/popup_frame.h"
@@ -13,29 +11,21 @@
 
 namespace ruvi {
 
-namespace {
-
-bool OnTop(const PopupFrame* frame, const PopupStack& popups) {
-    return frame != nullptr && popups.Top() == frame;
-}
-
-}  // namespace
-
 bool QuestClaimHabit::Act(BotTurn& turn) {
     if (!turn.pointer.Done()) return false;
     const PopupStack* popups = PopupStack::Find(turn.session.GetScene());
     if (popups == nullptr) return false;
     const PopupFrame* top = popups->Top();
 
-    if (RewardMenu* reward = RewardMenu::instance; reward != nullptr && OnTop(reward->frame.Get(), *popups)) {
-        const ClaimButtons* buttons = reward->buttons.Get();
+    if (top != nullptr && top->name == "Reward") {
+        const ClaimButtons* buttons = top->GetGameObject().GetComponentInChildren<ClaimButtons>();
         if (buttons == nullptr || !buttons->claim || buttons->WaitingForVideo()) return false;
         return reward_taps::Tap(turn, &buttons->claim->GetGameObject());
     }
-    if (top != nullptr && top->name == QuestMenu::NAME)
+    if (top != nullptr && top->name == "Quest")
         return reward_taps::TapPath(turn, "ScreensCanvas/Quest/Panel/Body/OK");
     if (top != nullptr || !PlayPolicy::ShouldClaimQuest(turn.session.State())) return false;
-    return reward_taps::TapEvent(turn, PlayerEventType::QUEST);
+    return reward_taps::TapEvent(turn, "Quest");
 }
 
 }  // namespace ruvi

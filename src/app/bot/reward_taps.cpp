@@ -2,9 +2,8 @@
 
 #include "app/bot/bot_habit.h"
 #include "app/game_session.h"
+#include "app/ui_query.h"
 #include "platform/headless/scripted_pointer.h"
-#include "screens/events/player_event_item.h"
-#include "screens/events/player_event_list.h"
 #include "ui_kit/popup_frame.h"
 #include "ui_kit/popup_stack.h"
 
@@ -25,10 +24,8 @@ bool TapPath(BotTurn& turn, const std::string& path) {
     return Tap(turn, turn.session.GetScene().Find(path));
 }
 
-bool TapEvent(BotTurn& turn, PlayerEventType type) {
-    if (PlayerEventList::instance == nullptr) return false;
-    const PlayerEventItem* item = PlayerEventList::instance->Find(type);
-    return item != nullptr && Tap(turn, &item->GetGameObject());
+bool TapEvent(BotTurn& turn, const std::string& face) {
+    return Tap(turn, ui_query::Find(turn.session.GetScene(), "PlayerEventItem/" + face));
 }
 
 }  // namespace ruvi::reward_taps

@@ -9,7 +9,6 @@ class PopupFrame;
 class PopupStack;
 class ScriptedPointer;
 struct BotTurn;
-enum class PlayerEventType : int;
 
 // Taps the reward habits share: the strip's button of an event kind, a UI object by path, and
 // which popup is up and settled.
@@ -23,8 +22,9 @@ const PopupFrame* Top(BotTurn& turn);
 // Taps `object` and waits for the popup it opens; false when there is none.
 bool Tap(BotTurn& turn, const GameObject* object);
 bool TapPath(BotTurn& turn, const std::string& path);
-// Taps the strip's first button of `type`; false when the strip has none.
-bool TapEvent(BotTurn& turn, PlayerEventType type);
+// Taps the strip's button whose face is named `face` ("Quest", "Fishnet", "Chest2"); false when
+// the strip shows none.
+bool TapEvent(BotTurn& turn, const std::string& face);
 
 }  // namespace reward_taps
 

@@ -5,7 +5,7 @@
 
 #include "app/bot/bot_habit.h"
 #include "app/game_session.h"
-#include "hud/game_menu.h"
+#include "app/ui_query.h"
 #include "platform/core/game_object.h"
 #include "platform/headless/scripted_pointer.h"
 #include "platform/ui/button.h"
@@ -36,11 +36,7 @@ bool CanTap(const Button* button) {
 }
 
 GameObject* HudFace(GameSession& session, bool map) {
-    GameMenu* menu = session.GetHud().menu.Get();
-    if (menu == nullptr) return nullptr;
-    GameObject* root = map ? menu->mapButton.Get() : menu->upgradeButton.Get();
-    if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
-    return root->Find("Face");
+    return ui_query::Find(session.GetScene(), map ? "MapButton/Face" : "UpgradeButton/Face");
 }
 
 void Tap(BotTurn& turn, const GameObject& object, int settleFrames) {

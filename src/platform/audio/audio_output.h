@@ -13,7 +13,8 @@ public:
     virtual ~IAudioOutput() = default;
     // Plays once at `volume` (0 to 1); several sounds may overlap.
     virtual void Play(const std::shared_ptr<const PcmBuffer>& sound, float volume) = 0;
-    // Loops the music (replacing any) at `volume`.
+    // Loops the music (replacing any) at `volume`; null when there was no device to make it for
+    // (an output without one records that music plays).
     virtual void PlayMusic(const std::shared_ptr<const PcmBuffer>& music, float volume) = 0;
     virtual void SetMusicVolume(float volume) = 0;
     virtual void StopMusic() = 0;

@@ -11,6 +11,7 @@ void RecordingAudioOutput::Play(const std::shared_ptr<const PcmBuffer>& sound, f
 
 void RecordingAudioOutput::PlayMusic(const std::shared_ptr<const PcmBuffer>& music, float volume) {
     music_ = music;
+    musicPlaying_ = true;
     musicVolume_ = volume;
 }
 

@@ -18,8 +18,16 @@ constexpr const char* MUSIC = "music";
 
 SoundService::SoundService(IAudioOutput& output) : output_(output) {
     // Pure computation on their own data: nothing is shared with the main thread until taken in.
-    pendingMusic_ = std::async(std::launch::async, [] { return SoundSynth::MusicLoop(); });
     pendingSounds_ = std::async(std::launch::async, [] { return SoundSynth::GameSounds(); });
+    MakeMusicIfHeard();
+}
+
+void SoundService::MakeMusicIfHeard() {
+    // The loop is long to make and nothing but a device plays it: a headless run or a machine
+    // without sound never makes it.
+    if (musicStarted_ || !output_.HasDevice()) return;
+    musicStarted_ = true;
+    pendingMusic_ = std::async(std::launch::async, [] { return SoundSynth::MusicLoop(); });
 }
 
 SoundService::~SoundService() {
@@ -37,6 +45,7 @@ void SoundService::TakeSounds() const {
 
 void SoundService::Update() {
     output_.Update();
+    MakeMusicIfHeard();
     if (pendingSounds_.valid() && pendingSounds_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         TakeSounds();
     }
@@ -76,7 +85,7 @@ std::shared_ptr<const PcmBuffer> SoundService::AtPitch(const std::string& name, 
 
 bool SoundService::Has(const std::string& name) const {
     TakeSounds();
-    return sounds_.contains(name) || (name == MUSIC && pendingMusic_.valid());
+    return sounds_.contains(name) || name == MUSIC;
 }
 
 bool SoundService::Play(const std::string& name, float volume, float pitch) {
@@ -97,7 +106,12 @@ void SoundService::SetMasterVolume(float volume) {
 
 void SoundService::PlayMusic(const std::string& name) {
     // The music asked for at the start is made apart from the sounds: it need not wait for them.
-    if (name == MUSIC && pendingMusic_.valid() && !sounds_.contains(MUSIC)) {
+    if (name == MUSIC && !sounds_.contains(MUSIC)) {
+        if (!musicStarted_ && !output_.StartsMusicLate()) {
+            // Not made, as nothing would hear it: the output still learns that it plays.
+            output_.PlayMusic(nullptr, musicVolume_ * master_);
+            return;
+        }
         if (output_.StartsMusicLate()) {
             musicWanted_ = true;
             return;

@@ -18,9 +18,10 @@ namespace ruvi {
 // scene.FindService<SoundService>().
 //
 // The sounds and the music loop take long to synthesise, so they are made on threads of their
-// own while the game starts: the first use of a sound waits for the sounds if need be; in a
-// window, music asked for before it is ready starts as soon as it is (Update, every frame),
-// elsewhere PlayMusic waits for it.
+// own: the sounds while the game starts (the first use of a sound waits for them if need be),
+// the music once the output has a device that plays it (never in a headless run or without
+// sound, where the output only learns that the music plays). In a window, music asked for before
+// it is ready starts as soon as it is (Update, every frame), elsewhere PlayMusic waits for it.
 class SoundService {
 public:
     // Loads every synthesised sound and starts the music loop ("music").
@@ -44,7 +45,8 @@ public:
     // Takes in the sounds and the music loop once they are made (without waiting), and starts the
     // music if it was asked for meanwhile.
     void Update();
-    // Waits until the music loop is made (for tests and tools that need it at once).
+    // Waits until the music loop is made, if it is being made (for tests and tools that need it
+    // at once).
     void FinishLoading();
     void StopMusic();
     void SetMusicVolume(float volume);
@@ -55,6 +57,8 @@ private:
     std::shared_ptr<const PcmBuffer> AtPitch(const std::string& name, float pitch);
     // Takes in the sounds, waiting for them if they are still being made.
     void TakeSounds() const;
+    // Starts making the music loop once the output has a device.
+    void MakeMusicIfHeard();
 
     IAudioOutput& output_;
     mutable std::future<std::map<std::string, PcmBuffer>> pendingSounds_;
@@ -63,6 +67,7 @@ private:
     std::map<std::pair<std::string, int>, std::shared_ptr<const PcmBuffer>> pitched_;
     std::set<std::string> reportedMissing_;
     std::future<PcmBuffer> pendingMusic_;
+    bool musicStarted_ = false;
     bool musicWanted_ = false;  // PlayMusic came while it was being made
     float master_ = 1;
     float musicVolume_ = 0.5f;

@@ -14,6 +14,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     GetScene().NotifyEnabled(*this, enabled);
+    GetScene().TreeChanged(*owner_);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

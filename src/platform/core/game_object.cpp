@@ -25,6 +25,8 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     const bool now = ActiveInHierarchy();
     if (was != now) scene_.PropagateActive(*this, now);
+    // After the components heard of it: a cache they rebuilt meanwhile is stale.
+    scene_.TreeChanged(*this);
 }
 
 bool GameObject::IsAncestorOf(const GameObject& other) const {
@@ -56,6 +58,7 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     const float worldRotation = transform_.Rotation();
     const Vec3 worldScale = transform_.LossyScale();
     const bool was = ActiveInHierarchy();
+    scene_.TreeChanged(*this);
     scene_.Reparent(*this, parent);
     if (keepWorldPosition) {
         transform_.SetPosition(worldPosition);
@@ -67,6 +70,7 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     }
     const bool now = ActiveInHierarchy();
     if (was != now) scene_.PropagateActive(*this, now);
+    scene_.TreeChanged(*this);
     return true;
 }
 
@@ -80,6 +84,7 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const auto clamped = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
+    scene_.TreeChanged(*this);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(scene_.SiblingsOf(*this).size())); }
@@ -111,6 +116,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     matches_.clear();
     scene_.Attached(ref);
+    scene_.TreeChanged(*this);
     return ref;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ public:
     void SetActive(bool active);
     // Destroy was called; the object goes at the end of the frame.
     bool IsDestroyed() const { return destroyed_; }
+    // On a root: counts the changes a walk of its tree would see (objects made, destroyed,
+    // switched, moved, reordered; components added, enabled or disabled). Not moves of
+    // transforms, not fields.
+    std::uint64_t TreeChanges() const { return treeChanges_; }
 
     GameObject* Parent() const { return parent_; }
     const std::vector<GameObject*>& Children() const { return children_; }
@@ -99,6 +104,7 @@ private:
     bool constructing_ = false;
     bool dying_ = false;
     bool destroyed_ = false;
+    std::uint64_t treeChanges_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -33,6 +33,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent, const std:
     if (build) build(object);
     object.constructing_ = false;
     if (object.ActiveInHierarchy()) PropagateActive(object, true);
+    TreeChanged(object);
     return object;
 }
 
@@ -81,6 +82,7 @@ void Scene::Destroy(GameObject& object, float delay) {
         stack.insert(stack.end(), o->children_.begin(), o->children_.end());
     }
     pendingDestroy_.emplace_back(&object);
+    TreeChanged(object);
 }
 
 void Scene::UnloadUnusedResources() {
@@ -286,9 +288,17 @@ void Scene::DestroyTree(GameObject& object) {
             c.dead_ = true;
         }
     }
+    TreeChanged(object);
     auto& siblings = SiblingsOf(object);
     siblings.erase(std::find(siblings.begin(), siblings.end(), &object));
     object.parent_ = nullptr;
+}
+
+void Scene::TreeChanged(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_ != nullptr) root = root->parent_;
+    ++root->treeChanges_;
+    if (root == &object) ++rootsChanges_;
 }
 
 void Scene::Reparent(GameObject& object, GameObject* parent) {

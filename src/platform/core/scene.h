@@ -35,7 +35,7 @@ using TemplateFactory = std::function<void(GameObject& root)>;
 //   4. physics steps (trigger contacts, see platform/physics2d);
 //   5. end of frame: pending destroys (OnDisable, OnDestroy, then freed), end-of-frame hooks
 //      (the app flushes the preference store here).
-// Input comes before Step and drawing after it (platform/core/engine.h runs the whole frame).
+// Input comes before Step and drawing after it (platform/engine/engine.h runs the whole frame).
 // Objects are created at once but destroyed only in step 5, so no walk over the scene ever sees
 // an object vanish; a destroyed object is skipped by every later pass of its frame.
 class Scene {
@@ -62,6 +62,10 @@ public:
     void AddResourceUnloader(std::function<void()> unload);
 
     const std::vector<GameObject*>& Roots() const { return roots_; }
+    // Counts the changes a walk of the roots would see: a root made, destroyed, moved or
+    // reordered, and a root's own switch and components. With GameObject::TreeChanges, a cache
+    // built from one walk knows when it has to be built again.
+    std::uint64_t RootsChanges() const { return rootsChanges_; }
     // An object by path from the roots ("Canvas/Hud/Money"); nullptr when missing.
     GameObject* Find(std::string_view path) const;
     std::size_t ObjectCount() const { return objects_.size(); }
@@ -135,6 +139,9 @@ private:
     void FlushDestroys();
     void DestroyTree(GameObject& object);
     void Reparent(GameObject& object, GameObject* parent);
+    // `object`'s place, switch, components or destruction changed: counts it for its root's
+    // tree (and for the roots when it is one).
+    void TreeChanged(GameObject& object);
     std::vector<GameObject*>& SiblingsOf(GameObject& object);
     std::int64_t CurrentFrame() const { return time_.frameCount; }
 
@@ -145,6 +152,7 @@ private:
     std::vector<Component*> startOrder_;
     std::vector<Component*> updateOrder_;
     std::uint64_t attachedCount_ = 0;
+    std::uint64_t rootsChanges_ = 0;
     std::vector<Handle<GameObject>> pendingDestroy_;
     std::map<std::string, TemplateFactory> templates_;
     std::vector<std::function<void()>> unloaders_;

@@ -33,7 +33,7 @@ void SdlAudioOutput::Update() {
     if (tried_) return;
     tried_ = true;
     Open();
-    if (device_ != 0 && fallback_.MusicPlaying()) {
+    if (device_ != 0 && fallback_.MusicPlaying() && fallback_.Music()) {
         PlayMusic(fallback_.Music(), fallback_.MusicVolume());
         fallback_.StopMusic();
     }

@@ -15,15 +15,16 @@ namespace {
 constexpr size_t MAX_NAME = 64;
 constexpr int INVITES_ACCEPTED = 2;
 
+// Sample people whose pictures fit their names (the crew's portraits).
 nlohmann::json DefaultFile() {
     return {{"profile", {{"id", "100001"}, {"name", "Ruvi"}, {"picture", "fisherman"}}},
             {"people",
-             {{{"id", "100002"}, {"name", "Marina"}, {"picture", "member_01"}},
-              {{"id", "100003"}, {"name", "Oskar"}, {"picture", "member_02"}},
-              {{"id", "100004"}, {"name", "Lena"}, {"picture", "member_03"}},
-              {{"id", "100005"}, {"name", "Timo"}, {"picture", "member_04"}},
+             {{{"id", "100002"}, {"name", "Marina"}, {"picture", "member_02"}},
+              {{"id", "100003"}, {"name", "Oskar"}, {"picture", "member_01"}},
+              {{"id", "100004"}, {"name", "Lena"}, {"picture", "member_06"}},
+              {{"id", "100005"}, {"name", "Timo"}, {"picture", "member_03"}},
               {{"id", "100006"}, {"name", "Aiko"}, {"picture", "member_05"}},
-              {{"id", "100007"}, {"name", "Pavel"}, {"picture", "member_06"}}}}};
+              {{"id", "100007"}, {"name", "Pavel"}, {"picture", "member_04"}}}}};
 }
 
 bool PlainArt(const std::string& name) {

@@ -32,7 +32,7 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::LayoutChanged() const {
-    UiSystem::MarkLayoutDirty(GetScene());
+    UiSystem::MarkLayoutDirty(GetGameObject());
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {

@@ -7,7 +7,7 @@
 
 #include "hud/tutorial1.h"
 #include "localization/localization.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/window_control.h"
 #include "platform/render/render_target.h"

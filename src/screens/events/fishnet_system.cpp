@@ -4,6 +4,7 @@
 #include <cassert>
 #include <memory>
 
+#include "hud/idle_clock.h"
 #include "platform/core/scene.h"
 #include "screens/events/player_event_list.h"
 #include "state/player_state.h"
@@ -27,7 +28,7 @@ void FishnetSystem::Start() {
 }
 
 void FishnetSystem::Update(float dt) {
-    RewardTime(dt);
+    RewardTime(IdleClockSeconds(GetScene(), dt));
 }
 
 void FishnetSystem::RewardTime(float time) {

@@ -8,10 +8,11 @@ namespace ruvi {
 
 class PlayerState;
 
-// Fills the fishnet while the game runs, up to its capacity, and puts the fishnet's button into
-// the player-event strip once the net earns anything (a net-income upgrade or item), and marks
-// that button in the step in which the net overflows. The time boost adds its two hours of
-// filling at once. Nothing of the net is saved: each run starts empty.
+// Fills the fishnet while the game runs (and while the window is minimised), up to its capacity,
+// and puts the fishnet's button into the player-event strip once the net earns anything (a
+// net-income upgrade or item), and marks that button in the step in which the net overflows. The
+// time boost adds its two hours of filling at once. Nothing of the net is saved: each run starts
+// empty.
 class FishnetSystem : public Component, public IUpgradeObserver, public ISlotObserver, public ITimeObserver {
 public:
     static constexpr float EVENT_DELAY = 2;

@@ -57,7 +57,12 @@ void QuestMenu::Show() {
 
 void QuestMenu::UpdateData() {
     const QuestConfig* q = playerState->GetClaimingQuest();
-    if (q == nullptr) return;
+    if (q == nullptr) {
+        // No quest left: OK alone, never under a Skip.
+        if (skipButton) skipButton->SetActive(false);
+        if (okButton) okButton->SetAnchoredPosition({0, okButton->AnchoredPosition().y});
+        return;
+    }
     const bool working = playerState->questsSolved == playerState->questsClaimed;
     if (title) title->SetText(QuestTitle(*q));
     if (desc) desc->SetText(QuestDescription(*q));

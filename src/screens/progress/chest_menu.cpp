@@ -1,7 +1,5 @@
 #include "screens/progress/chest_menu.h"
 
-#include <algorithm>
-
 #include "localization/localization.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -30,14 +28,6 @@ void ChestMenu::Attach(PlayerState& state, NavigationService& navigationService)
 void ChestMenu::OnDestroy() {
     // The chest belongs to this run's state.
     playerChest = nullptr;
-}
-
-int ChestMenu::Cost(const PlayerChest& chest) {
-    const ChestConfig* c = chest.chestConfig;
-    if (c == nullptr || !(c->openTime > 0) || !(chest.time > 0)) return 0;
-    const float cost = chest.time / c->openTime * static_cast<float>(c->openPrice);
-    // A saved time beyond the full countdown never costs more than the full price.
-    return std::clamp(static_cast<int>(std::min(cost, static_cast<float>(c->openPrice))), 0, c->openPrice);
 }
 
 bool ChestMenu::Serves(const PlayerChest& chest) const {
@@ -90,7 +80,7 @@ void ChestMenu::UpdateTime() {
     freeOpenText->SetText(Localization::GetString("Open for free in:") + " " + Util::TimeToString(playerChest->time));
     priceIcon->SetActive(true);
     priceClose->SetText(")");
-    const int cost = Cost(*playerChest);
+    const int cost = playerChest->OpenCost();
     const bool affordable = playerState->HasPearlResource(cost);
     openButton->interactable = affordable && Held();
     const std::string number = std::to_string(cost);
@@ -104,7 +94,7 @@ void ChestMenu::Open() {
         Remove();
         return;
     }
-    const int cost = Cost(*playerChest);
+    const int cost = playerChest->OpenCost();
     if (!playerState->HasPearlResource(cost)) return;
     const std::shared_ptr<PlayerChest> chest = playerChest;
     playerChest = nullptr;

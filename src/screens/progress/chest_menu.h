@@ -44,9 +44,6 @@ public:
 
     static std::string ElementName(int number) { return "Chest" + std::to_string(number); }
     static std::string OpenElementName(int number) { return "Open Chest " + std::to_string(number); }
-    // Pearls to open `chest` now: the open price in proportion to the time left, cut toward zero;
-    // nothing for a chest that has no opening time or whose kind is gone.
-    static int Cost(const PlayerChest& chest);
 
     void Attach(PlayerState& state, NavigationService& navigationService);
     void OnEventCallback(const PlayerEventPtr& e) override;

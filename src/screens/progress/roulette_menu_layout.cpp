@@ -95,6 +95,7 @@ RouletteMenu& BuildRouletteMenu(const ScreenContext& context, GameObject& page) 
             UiLocalizedLabel(box, sector.textKey, {{0.5f, 0}, {0, 6}, {230, 70}}, 34, TextAlignment::MiddleCenter);
         label.turnsWithObject = true;
         label.wrap = false;
+        label.minFontSize = 26;
         menu.rewards2.push_back(&box);
         if (kind == RouletteReward::PEARL) menu.PearlsSector = &box;
 

@@ -40,12 +40,14 @@ ShopOffer UiShopOffer(const ScreenContext& context, GameObject& parent, const st
     UiImage(row, "Picture", {{0, 0.5f}, {20, 0}, {side, side}}, picture);
     const float textLeft = side + 44;
     const float textWidth = place.size.x - textLeft - 300;
-    ShadowText& title = UiLabel(row, "Name", {{0, 1}, {textLeft, -16}, {textWidth, 60}}, 42, TextAlignment::MiddleLeft,
-                                HudColors::GOLD_LIGHT);
+    // The name runs over the button's column, the button stands below it.
+    ShadowText& title = UiLabel(row, "Name", {{0, 1}, {textLeft, -16}, {place.size.x - textLeft - 20, 60}}, 42,
+                                TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
+    title.minFontSize = 30;
     ShadowText& detail =
         UiLabel(row, "Detail", {{0, 0}, {textLeft, 14}, {textWidth, place.size.y - 90}}, 32, TextAlignment::UpperLeft);
     detail.wrap = true;
-    TextButton buy = UiTextButton(context, row, "Buy", {{1, 0.5f}, {-20, 0}, {260, 110}}, "button_green", "");
+    TextButton buy = UiTextButton(context, row, "Buy", {{1, 0.5f}, {-20, -24}, {260, 110}}, "button_green", "");
     UiImage(buy.face.GetGameObject(), "Pearl", {{0, 0.5f}, {18, 0}, {64, 64}}, "icon_pearl");
     buy.label.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({34, 2});
     return {&row, &buy.button, &title, &detail, &buy.label};

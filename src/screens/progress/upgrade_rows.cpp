@@ -119,6 +119,7 @@ TeamMenuItem& BuildTeamMenuItem(const ScreenContext& context, GameObject& row) {
         &UiLabel(row, "Title", {{0, 1}, {190, -12}, {420, 60}}, 34, TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
     item.title->minFontSize = 24;
     item.desc = &UiLabel(row, "Desc", {{0, 0}, {190, 12}, {400, 122}}, 27, TextAlignment::UpperLeft);
+    item.desc->wrap = true;
     const Vec2 buttonSize{250, 120};
     TextButton buy = UiTextButton(context, row, "Buy", {{1, 0.5f}, {-20, 0}, buttonSize}, "button_blue", "", 40);
     item.priceText = &PriceOn(buy, "icon_pearl", buttonSize);

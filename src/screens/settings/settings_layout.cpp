@@ -118,7 +118,7 @@ RateMenu& BuildRateMenu(const ScreenContext& context, RateSystem& prompt) {
         star.AddListener([&menu, i] { menu.SetStars(i + 1); });
         menu.stars[i] = star.GetComponent<Image>();
     }
-    menu.rewardText = &UiLabel(popup.body, "Stars", {{0.5f, 0.5f}, {0, -90}, {300, 70}}, 44,
+    menu.rewardText = &UiLabel(popup.body, "Stars", {{0.5f, 0.5f}, {0, -90}, {RATE_PANEL.x - 100, 70}}, 44,
                                TextAlignment::MiddleCenter, HudColors::GOLD_LIGHT);
     TextButton send =
         UiTextButton(context, popup.body, "Send", {{0.5f, 0}, {0, 20}, {460, 130}}, "button_green", "rateSend");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/render/camera.h"
 #include "platform/render/shape_renderer.h"

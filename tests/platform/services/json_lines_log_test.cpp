@@ -40,6 +40,42 @@ TEST(JsonLinesLogTest, UnwritablePlaceFailsWithoutThrowingAndSaysSoOnceUntilItWo
     EXPECT_EQ(folder.Read("later/log.jsonl"), "{\"n\":3}\n");
 }
 
+// Lines of 8 bytes ({"n":N} and a newline) under a limit of 20: two fit, the third moves them.
+TEST(JsonLinesLogTest, AFullLogMovesToTheOlderFileAndStartsAgain) {
+    test::TempFolder folder;
+    JsonLinesLog first(folder / "log.jsonl", 20);
+    JsonLinesLog second(folder / "log.jsonl", 20);
+    EXPECT_EQ(first.OlderPath(), folder / "log.jsonl.1");
+    struct Step {
+        JsonLinesLog* writer;
+        int n;
+        const char* live;
+        const char* older;  // nullptr: none yet
+    };
+    const Step steps[] = {
+        {&first, 1, "{\"n\":1}\n", nullptr},
+        {&second, 2, "{\"n\":1}\n{\"n\":2}\n", nullptr},
+        {&first, 3, "{\"n\":3}\n", "{\"n\":1}\n{\"n\":2}\n"},
+        // The other writer's file was moved: it follows to the new one.
+        {&second, 4, "{\"n\":3}\n{\"n\":4}\n", "{\"n\":1}\n{\"n\":2}\n"},
+        // Only one older file: the oldest lines go.
+        {&second, 5, "{\"n\":5}\n", "{\"n\":3}\n{\"n\":4}\n"},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(step.writer->Append({{"n", step.n}})) << step.n;
+        EXPECT_EQ(folder.Read("log.jsonl"), step.live) << step.n;
+        if (step.older == nullptr) {
+            EXPECT_FALSE(std::filesystem::exists(folder / "log.jsonl.1")) << step.n;
+        } else {
+            EXPECT_EQ(folder.Read("log.jsonl.1"), step.older) << step.n;
+        }
+    }
+    // A line longer than the limit still goes in, alone.
+    ASSERT_TRUE(first.Append({{"long", std::string(40, 'x')}}));
+    EXPECT_EQ(folder.Read("log.jsonl.1"), "{\"n\":5}\n");
+    EXPECT_EQ(folder.Read("log.jsonl").size(), 52u);
+}
+
 TEST(JsonLinesLogTest, InvalidTextIsReplacedNotThrown) {
     test::TempFolder folder;
     JsonLinesLog log(folder / "log.jsonl");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -224,6 +226,62 @@ TEST_F(Pointer, OverUiInDrawingOrderAndButtonClicks) {
     EXPECT_EQ(clicks, 1) << "a group that is not interactable switches its buttons off";
     buttonObject.GetComponent<CanvasGroup>()->blocksRaycasts = false;
     EXPECT_EQ(ui.Raycast({270, 780}), nullptr);
+}
+
+// The hit-test keeps what it walked until the tree changes: every kind of change is seen at the
+// next hit, and the fields it reads at use too. Each step changes the scene and names what lies
+// on top at the window's centre.
+TEST_F(Pointer, HitsFollowEveryChangeOfTheTree) {
+    auto boxWithImage = [&](const char* name, GameObject* parent = nullptr) -> GameObject& {
+        GameObject& o = Box(name, {0, 0}, {400, 400}, parent);
+        o.AddComponent<Image>();
+        return o;
+    };
+    GameObject& under = boxWithImage("under");
+    GameObject& over = boxWithImage("over");
+    GameObject* other = nullptr;
+    GameObject* late = nullptr;
+    const Vec2 centre{270, 480};
+    const auto imageOf = [](GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; };
+    const struct {
+        const char* change;
+        std::function<void()> act;
+        std::function<GameObject*()> top;
+    } steps[] = {
+        {"as built", [] {}, [&] { return &over; }},
+        {"the top one switched off", [&] { over.SetActive(false); }, [&] { return &under; }},
+        {"and on again", [&] { over.SetActive(true); }, [&] { return &over; }},
+        {"moved behind", [&] { over.SetAsFirstSibling(); }, [&] { return &under; }},
+        {"the front image disabled", [&] { under.GetComponent<Image>()->SetEnabled(false); }, [&] { return &over; }},
+        {"and enabled", [&] { under.GetComponent<Image>()->SetEnabled(true); }, [&] { return &under; }},
+        {"moved into the other", [&] { over.SetParent(&under); }, [&] { return &over; }},
+        {"a canvas above",
+         [&] {
+             other = &scene.CreateObject("Other", nullptr, [](GameObject& o) { o.AddComponent<Canvas>().sortingOrder = 1; });
+             boxWithImage("top", other);
+         },
+         [&] { return other->Find("top"); }},
+        {"that canvas sorted below", [&] { other->GetComponent<Canvas>()->sortingOrder = -1; }, [&] { return &over; }},
+        {"sorted above and disabled",
+         [&] {
+             other->GetComponent<Canvas>()->sortingOrder = 1;
+             other->GetComponent<Canvas>()->SetEnabled(false);
+         },
+         [&] { return &over; }},
+        {"destroyed, in the frame it goes", [&] { scene.Destroy(over); }, [&] { return &under; }},
+        {"and after it went", [&] { scene.Step(0.016f); }, [&] { return &under; }},
+        {"a new image on top", [&] { late = &boxWithImage("late"); }, [&] { return late; }},
+        {"that no longer catches the pointer", [&] { late->GetComponent<Image>()->raycastTarget = false; },
+         [&] { return &under; }},
+        {"a group over everything lets it through",
+         [&] { canvas->AddComponent<CanvasGroup>().blocksRaycasts = false; }, [] { return nullptr; }},
+        {"the other canvas back", [&] { other->GetComponent<Canvas>()->SetEnabled(true); },
+         [&] { return other->Find("top"); }},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(ui.Raycast(centre), imageOf(step.top())) << step.change;
+    }
 }
 
 TEST_F(Pointer, PressOnOneButtonReleaseOnAnotherClicksNeither) {

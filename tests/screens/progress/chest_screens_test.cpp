@@ -84,7 +84,7 @@ TEST_P(ChestScreens, TheCostFallsWithTheTimeLeftAndIsRedWhenThePearlsAreShort) {
     };
     for (const Case c : {Case{1, 20}, Case{0.5f, 10}, Case{0.19f, 3}, Case{0, 0}, Case{3, 20}}) {
         chest->time = kind.openTime * c.left;
-        EXPECT_EQ(ChestMenu::Cost(*chest), c.cost) << c.left;
+        EXPECT_EQ(chest->OpenCost(), c.cost) << c.left;
     }
 }
 
