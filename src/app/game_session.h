@@ -89,6 +89,7 @@ public:
     const MachineFolders& Machine() const { return machine_; }
     ScenePause& Pause() { return *pause_; }
     LocalAdNetwork& AdNetwork() { return adNetwork_; }
+    const LocalStore& Store() const { return store_; }
     SoundSwitch& Sounds() { return *soundSwitch_; }
 
 private:

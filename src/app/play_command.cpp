@@ -4,11 +4,11 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 #include "app/game_session.h"
 #include "app/headless_play.h"
+#include "app/number_check.h"
 #include "app/output_file_check.h"
 #include "app/window_play.h"
 #include "platform/stores/data_folder_lock.h"
@@ -21,20 +21,6 @@ int ReportStartError(const GameStartError& error, std::ostream& err) {
     err << "ruvi: the game cannot start:\n";
     for (const std::string& problem : error.Problems()) err << "  " << problem << "\n";
     return 1;
-}
-
-// A plain message for a number out of range, instead of the parser's bound in 300 digits.
-CLI::Validator SecondsCheck() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            char* end = nullptr;
-            const double value = std::strtod(text.c_str(), &end);
-            const bool number = !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
-            if (number && value > 0 && value <= MAX_HEADLESS_SECONDS) return "";
-            return fmt::format("'{}' is not a number of game seconds above 0 and at most {:.0f}", text,
-                               MAX_HEADLESS_SECONDS);
-        },
-        "SECONDS");
 }
 
 CLI::Validator SeedCheck() {
@@ -54,7 +40,7 @@ CLI::Validator SeedCheck() {
 void AddPlayOptions(CLI::App& app, PlayOptions& options) {
     CLI::Option* headless = app.add_flag("--headless", options.headless, "Play without a window (a fixed 60 Hz step)");
     CLI::Option* seconds = app.add_option("--seconds", options.seconds, "Game seconds to play headless (default 60)")
-                               ->check(SecondsCheck())
+                               ->check(PositiveNumberCheck("game seconds", MAX_HEADLESS_SECONDS, "SECONDS"))
                                ->each([&options](const std::string&) { options.secondsGiven = true; })
                                ->needs(headless);
     CLI::Option* autoplay =

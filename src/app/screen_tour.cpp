@@ -6,15 +6,19 @@
 #include "app/game_session.h"
 #include "app/ui_query.h"
 #include "hud/tutorial1.h"
-#include "platform/engine/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/headless/scripted_pointer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
 #include "screens/common/screen_context.h"
 #include "screens/progress/chest_menu.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/member_upgrade_menu.h"
 #include "screens/progress/upgrade_menu.h"
+#include "screens/services/social_login_sheet.h"
+#include "screens/services/store_sheet.h"
 #include "screens/settings/ankor_menu.h"
 #include "state/player_state.h"
 #include "ui_kit/popup_frame.h"
@@ -87,6 +91,12 @@ void TourUpgrades(GameSession& session, ScriptedPointer& pointer, const std::fun
     }
 }
 
+template <typename Sheet>
+Sheet* SheetAtRoot(Scene& scene, const char* name) {
+    GameObject* root = scene.Find(name);
+    return root != nullptr ? root->GetComponent<Sheet>() : nullptr;
+}
+
 }  // namespace
 
 void TourScreens(GameSession& session, ScriptedPointer& pointer,
@@ -148,6 +158,24 @@ void TourScreens(GameSession& session, ScriptedPointer& pointer,
             visit(name);
         }
         navigation.HideAll(FISHER_CATEGORY);
+        Settle(session);
+    }
+    // Last, the outside services' own sheets over the main screen, as they ask: the store's
+    // payment for its largest pack, then the social login; each is cancelled again.
+    Scene& scene = session.GetScene();
+    const std::vector<StoreProduct>& catalogue = session.Store().Catalogue();
+    if (StoreSheet* sheet = SheetAtRoot<StoreSheet>(scene, "StoreSheet"); sheet != nullptr && !catalogue.empty()) {
+        sheet->Ask(catalogue.back(), [](bool) {});
+        Settle(session);
+        visit("StoreSheet");
+        sheet->CancelButton().Click();
+        Settle(session);
+    }
+    if (SocialLoginSheet* sheet = SheetAtRoot<SocialLoginSheet>(scene, "SocialLoginSheet")) {
+        sheet->Ask([](SocialLogin) {});
+        Settle(session);
+        visit("SocialLoginSheet");
+        sheet->CancelButton().Click();
         Settle(session);
     }
 }

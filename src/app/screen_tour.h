@@ -14,9 +14,10 @@ class ScriptedPointer;
 // so the screen shows its data, and an items chest opened at once), then every other popup of
 // the game (the guide's panel aside); the pages of the quick-access bar and of the upgrade
 // screen, and the member and item screens, are reached by taps on their tabs and rows through
-// `pointer` ("Wheel", "Boxes", "Team", "Team Upgrade Menu", …; the friends page after a login).
-// Each is given time to grow in, handed to `visit` by name, and closed again. The gallery takes
-// a picture at each stop; the layout check looks each over.
+// `pointer` ("Wheel", "Boxes", "Team", "Team Upgrade Menu", …; the friends page after a login);
+// last the outside services' sheets ("StoreSheet", "SocialLoginSheet"). Each is given time to
+// grow in, handed to `visit` by name, and closed again. The gallery takes a picture at each stop;
+// the layout check looks each over.
 void TourScreens(GameSession& session, ScriptedPointer& pointer,
                  const std::function<void(const std::string& name)>& visit);
 

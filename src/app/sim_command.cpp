@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/number_check.h"
 #include "app/output_file_check.h"
 #include "sim/sim_report.h"
 #include "sim/simulator.h"
@@ -25,6 +26,8 @@ struct SimOptions {
 };
 
 constexpr int BAR_WIDTH = 40;
+// Some eleven years of play: more is a typing slip, not a run to wait for.
+constexpr double MAX_HOURS = 100000;
 
 // Redraws the bar in place when it moves by a step.
 class ProgressBar {
@@ -100,7 +103,8 @@ Command AddSimCommand(CLI::App& parent, const CommandContext& context) {
     CLI::App* app =
         parent.add_subcommand("sim", "play hours of game time with a simulated player and report the pacing");
     auto options = std::make_shared<SimOptions>();
-    app->add_option("--hours", options->hours, "Hours of play to simulate")->required()->check(CLI::PositiveNumber);
+    app->add_option("--hours", options->hours, "Hours of play to simulate")->required()
+        ->check(PositiveNumberCheck("hours", MAX_HOURS, "HOURS"));
     app->add_option("--profile", options->profile, "Player profile: idle, casual, active or bot")
         ->capture_default_str();
     app->add_option("--seed", options->seed, "Seed of the run's random draws")->capture_default_str();

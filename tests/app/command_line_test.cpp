@@ -190,6 +190,8 @@ TEST(CommandLine, BadInputIsAUsageErrorOfOneLine) {
         {{"--content", "/nonexistent/content", "validate"}, "/nonexistent/content"},
         {{"validate", "extra"}, "extra"},
         {{"--content"}, "--content"},
+        {{"--headless", "--seconds", "x"}, "'x' is not a number of game seconds above 0 and at most 10000000"},
+        {{"sim", "--hours", "1e30"}, "'1e30' is not a number of hours above 0 and at most 100000"},
     };
     for (const auto& c : cases) {
         const RunResult run = RunRuvi(c.args);
