@@ -55,7 +55,7 @@ std::string BonusesText(const PlayerState& state) {
 
 std::string FishnetText(const PlayerState& state) {
     return fmt::format("{:.2f} of {:.2f}, {:.2f} an hour, price {:.2f}", state.netValue, state.netMax,
-                       state.netIncome, state.netPrice);
+                       state.netIncome * 3600, state.netPrice);  // the rate per hour, as the fishnet screen shows it
 }
 
 // "2: Items (id 1) opens in 30s, Money (id 2) ready".

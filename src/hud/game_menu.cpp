@@ -218,7 +218,7 @@ void GameMenu::ShowFishHealth(FishBody& fish) {
     const FishConfig& config = *fish.fishConfig;
     SetText(fishTitle, Localization::GetString(config.fishName));
     SetText(fishHealth, Util::AnyResourceToString(fish.lives));
-    const float left = static_cast<float>(fish.lives / playerState->GetFishLives(config));
+    const float left = static_cast<float>(fish.lives / playerState->GetFullLives(fish));
     SetFill(fishHealthFill, left);
     SetFill(fishHealthFill2, 1 - left);
     if (Image* icon = fishIcon.Get()) ShowNativeIcon(*icon, config.healthIcon, fishIconBox);

@@ -37,7 +37,7 @@ void FishSpawnSystem::SpawnFish() {
 Fish* FishSpawnSystem::InstantiateFish(const FishTemplate& fishTemplate) {
     Fish* fish = fishPool->Spawn(GetScene(), fishTemplate);
     if (fish == nullptr) return nullptr;
-    fish->lives = playerState->GetFishLives(fishTemplate.fishConfig);
+    playerState->FillLives(*fish);
     const float x = GetTransform().Position().x;
     const float y = random->Range(globalConfig->swimingBottomLine, globalConfig->swimingLine);
     const float z = -3 - random->Range(0.0f, 1.0f);

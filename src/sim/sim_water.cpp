@@ -51,7 +51,7 @@ void SimWater::SpawnFromWave(double now) {
 void SimWater::Spawn(double now, const FishTemplate& kind, bool isBoss) {
     auto fish = std::make_unique<SimFish>();
     fish->fishConfig = &kind.fishConfig;
-    fish->lives = state_.GetFishLives(kind.fishConfig);
+    state_.FillLives(*fish);
     fish->isBoss = isBoss;
     float speed = random_.Range(1.0f, 2.0f) * kind.speed;
     if (isBoss) speed = state_.bossTime > 0 ? FishingBand::BOSS_CROSSING / state_.bossTime : 0.0f;

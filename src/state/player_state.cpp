@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "state/fish_body.h"
+
 namespace ruvi {
 
 std::vector<std::string> PlayerState::fishStateCapturedNames;
@@ -59,6 +61,14 @@ double PlayerState::GetFishLives(const FishConfig& fishConfig) const {
         if (!goal.isBoss) lives = std::max(lives, economy.bossLivesInGoalFish * goal.lives);
     }
     return economy.cycleGrowth == 1 ? lives : lives * std::pow(economy.cycleGrowth, GetCycle());
+}
+
+void PlayerState::FillLives(FishBody& fish) const {
+    fish.lives = fish.fullLives = GetFishLives(*fish.fishConfig);
+}
+
+double PlayerState::GetFullLives(const FishBody& fish) const {
+    return fish.fullLives > 0 ? fish.fullLives : GetFishLives(*fish.fishConfig);
 }
 
 bool PlayerState::IsLastLevel() const {

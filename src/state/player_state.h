@@ -163,6 +163,10 @@ public:
     // A fish's lives in the current cycle: its content lives (for a boss at least the economy's
     // bossLivesInGoalFish times its level's first goal fish) grown by the economy's cycleGrowth.
     double GetFishLives(const FishConfig& fishConfig) const;
+    // Gives a fish coming into the water its lives (and the full lives its catch pays by).
+    void FillLives(FishBody& fish) const;
+    // What a fish's catch pays by: the lives it came with.
+    double GetFullLives(const FishBody& fish) const;
     int GetReputation() const { return reputation; }
     int GetExp() const { return exp; }
     const std::vector<PlayerEventPtr>& GetEvents() const { return playerEvents; }

@@ -104,7 +104,7 @@ void PlayerState::RewardMainResourceFromFish(FishBody& fish) {
     const double perLife = services.settings->GetFloat("reward_per_fish", 0.1f);
     const double valueBonus = isBonusValue ? bonusValueMult : 1;
     const double goldFactor = gold ? 5 : 1;  // the constant, not the "gold_damage" setting
-    RewardMainResource(reward * (GetFishLives(*fish.fishConfig) * perLife) * valueBonus * goldFactor);
+    RewardMainResource(reward * (GetFullLives(fish) * perLife) * valueBonus * goldFactor);
 }
 
 void PlayerState::RewardMainResource(double value) {

@@ -262,6 +262,20 @@ TEST_F(FishingTest, TheEconomysCycleGrowthRaisesLivesAndPayOncePastTheLastLevel)
     }
 }
 
+TEST_F(FishingTest, AFishPaysByTheLivesItCameWithAfterTheLevelChanges) {
+    Rebuild([](GlobalConfig& config) { config.economy.cycleGrowth = 100; });
+    State().levelNumber = 2;  // the last level of the first cycle
+    State().reward = 2;
+    TestFish fish(Fish(0));
+    State().FillLives(fish);
+    EXPECT_DOUBLE_EQ(fish.lives, 10);
+    // It swims on into the next cycle, where its kind has 100 times the lives.
+    State().levelNumber = 3;
+    fish.lives = 1;
+    State().HitFish(fish);
+    EXPECT_NEAR(State().mainResource, 2 * 10 * 0.1, 1e-6);  // not 2 * 1000 * 0.1
+}
+
 TEST_F(FishingTest, UnderTheEconomysBossFactorABossStandsUpToItsLevelsFish) {
     EXPECT_DOUBLE_EQ(State().GetFishLives(Boss(0)), 500);  // the original rule: its own lives
     Rebuild([](GlobalConfig& config) {
