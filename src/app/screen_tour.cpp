@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_service.h"
 #include "screens/common/screen_context.h"
+#include "screens/events/away_menu.h"
 #include "screens/progress/chest_menu.h"
 #include "screens/progress/item_item_menu.h"
 #include "screens/progress/map_menu.h"
@@ -95,6 +96,19 @@ void TourUpgrades(GameSession& session, ScriptedPointer& pointer, const std::fun
         visit("Items");
         if (TapOn(session, pointer, "Tab2Content/Rows/Content/Row0/Cell0")) visit(ItemItemMenu::NAME);
     }
+}
+
+// The welcome back as a night away leaves it: eight hours, a full fishnet, two chests ready.
+void TourAway(GameSession& session, const std::function<void(const std::string&)>& visit) {
+    PlayerState& state = session.State();
+    constexpr double NIGHT_SECONDS = 8 * 3600.0;
+    state.away = AwayReport{NIGHT_SECONDS, state.netMax, 2};
+    if (GameObject* root = ui_query::Find(session.GetScene(), AwayMenu::NAME)) {
+        if (AwayMenu* menu = root->GetComponent<AwayMenu>()) menu->Show();
+    }
+    Settle(session);
+    visit(AwayMenu::NAME);
+    state.away = AwayReport{};
 }
 
 template <typename Sheet>
@@ -180,6 +194,8 @@ void TourScreens(GameSession& session, ScriptedPointer& pointer,
             }
         } else if (name == UpgradeMenu::NAME) {
             TourUpgrades(session, pointer, visit);
+        } else if (name == AwayMenu::NAME) {
+            TourAway(session, visit);
         } else {
             visit(name);
         }
