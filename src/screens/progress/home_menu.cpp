@@ -11,6 +11,7 @@
 #include "screens/common/screen_context.h"
 #include "screens/progress/map_menu.h"
 #include "state/player_state.h"
+#include "state/records/global_config.h"
 #include "state/util.h"
 #include "ui_kit/hud_widgets.h"
 #include "ui_kit/popup_frame.h"
@@ -45,7 +46,13 @@ void HomeMenu::UpdateValues() {
     expText->SetText("+" + std::to_string(collect) + " EXP");
     bonusText->SetText(Localization::GetStringWithString("HomeRewardGain", GainText(*playerState) + " (" +
                                                                      FactorText(playerState->GetAscentGain()) + ")"));
-    if (Button* go = goButton.Get()) go->interactable = playerState->CanAscend();
+    const bool open = playerState->CanAscend();
+    if (Button* go = goButton.Get()) go->interactable = open;
+    if (ShadowText* need = needText.Get()) {
+        need->SetText(open ? std::string()
+                           : Localization::GetStringWithString(
+                                 "homeNeeds", FactorText(playerState->globalConfig->economy.ascentMinGain)));
+    }
 }
 
 void HomeMenu::ExecuteAscending() {
@@ -79,6 +86,8 @@ HomeMenu& BuildHomeMenu(const ScreenContext& context) {
                             HudColors::SUN_YELLOW);
     menu.bonusText = &UiLabel(body, "Bonus", {{0.5f, 1}, {0, -420}, {800, 70}}, 40, TextAlignment::MiddleCenter,
                               HudColors::GOLD_LIGHT);
+    menu.needText = &UiLabel(body, "Needs", {{0.5f, 1}, {0, -500}, {800, 60}}, 34, TextAlignment::MiddleCenter,
+                             HudColors::AQUA);
     TextButton go =
         UiTextButton(context, body, "Confirm", {{0.5f, 0}, {0, 10}, {520, 130}}, "button_green", "homeGo", 46);
     go.button.AddListener([&menu] { menu.ExecuteAscending(); });

@@ -24,6 +24,7 @@ public:
     Handle<PopupFrame> frame;
     Handle<ShadowText> expText;
     Handle<ShadowText> bonusText;
+    Handle<ShadowText> needText;  // why the way home is shut, while it is
     Handle<Button> goButton;  // interactable only while going home is allowed
 
     // What going home does to fish pay: "×1.0 → ×3.2".

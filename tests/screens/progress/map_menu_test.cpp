@@ -20,6 +20,7 @@
 #include "state/content/content_loader.h"
 #include "state/fish_body.h"
 #include "state/player_state.h"
+#include "state/records/global_config.h"
 #include "ui_kit/shadow_text.h"
 
 namespace ruvi::test {
@@ -210,6 +211,8 @@ TEST_F(MapScreen, AnAscentBanksTheExperienceRaisesTheRewardAndReplaysLevelOne) {
     Settle();
     ASSERT_TRUE(Shown(HomeMenu::NAME));
     Shot("home");
+    EXPECT_EQ(Ui("ScreensCanvas/Home/Panel/Body/Needs").GetComponent<ShadowText>()->GetText(), "")
+        << "an open way home needs no word";
     const int gathered = State().GetExpNext();
     EXPECT_EQ(Ui("ScreensCanvas/Home/Panel/Body/Exp").GetComponent<ShadowText>()->GetText(),
               "+" + std::to_string(gathered) + " EXP");
@@ -230,6 +233,23 @@ TEST_F(MapScreen, AnAscentBanksTheExperienceRaisesTheRewardAndReplaysLevelOne) {
     EXPECT_EQ(State().waveProgress, 1);
     OpenMap();
     EXPECT_EQ(Point(0)->image->color, MapItem::CURRENT_LOOK);
+}
+
+TEST_F(MapScreen, AWayHomeThatPaysTooLittleSaysWhatItNeeds) {
+    StartComplete(6, {.exp = 0, .expNext = 1});
+    State().CalculateAll();
+    ASSERT_FALSE(State().CanAscend());
+    OpenMap();
+    Tap(Ui("ScreensCanvas/Map/Panel/Body/Experience/Collect"));
+    Settle();
+    ASSERT_TRUE(Shown(HomeMenu::NAME));
+    const double needed = State().globalConfig->economy.ascentMinGain;
+    EXPECT_EQ(Ui("ScreensCanvas/Home/Panel/Body/Needs").GetComponent<ShadowText>()->GetText(),
+              Localization::GetStringWithString("homeNeeds", HomeMenu::FactorText(needed)));
+    Tap(Ui("ScreensCanvas/Home/Panel/Body/Confirm"));
+    Settle();
+    EXPECT_TRUE(Shown(HomeMenu::NAME)) << "the shut way home does nothing";
+    EXPECT_EQ(State().expNext, 1);
 }
 
 TEST(MapSign, StandsClearOfTheStopsTheWayAndTheBoatInsideTheChart) {
