@@ -40,7 +40,7 @@ GameObject& ItemRow(GameObject& parent, const ItemConfig& item, bool isNew) {
     UiImage(row, "Back", {{0.5f, 0.5f}, {0, 0}, {ROW_WIDTH, OpenChestMenu::ROW_Y - 10}}, "", HudColors::BACKING, 24);
     UiImage(row, "Icon", {{0.5f, 0.5f}, {ICON_AT, 0}, {OpenChestMenu::ICON_SIZE, OpenChestMenu::ICON_SIZE}},
             item.icon);
-    const float textWidth = ROW_WIDTH - OpenChestMenu::ICON_SIZE - 24 - (isNew ? 150 : 20);
+    const float textWidth = ROW_WIDTH - OpenChestMenu::ICON_SIZE - 24 - (isNew ? 180 : 20);
     const float textAt = TEXT_LEFT + textWidth / 2;
     ShadowText& name = UiLabel(row, "Name", {{0.5f, 0.5f}, {textAt, 24}, {textWidth, 50}}, 40,
                                TextAlignment::MiddleLeft, HudColors::GOLD_LIGHT);
@@ -53,8 +53,8 @@ GameObject& ItemRow(GameObject& parent, const ItemConfig& item, bool isNew) {
     description.wrap = false;
     description.minFontSize = 20;
     if (isNew) {
-        Image& mark = UiImage(row, "New", {{1, 0.5f}, {-16, 0}, {130, 60}}, "", HudColors::CORAL_RED, 30);
-        ShadowText& label = UiLabel(mark.GetGameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {120, 56}}, 32,
+        Image& mark = UiImage(row, "New", {{1, 0.5f}, {-16, 0}, {156, 60}}, "", HudColors::CORAL_RED, 30);
+        ShadowText& label = UiLabel(mark.GetGameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {124, 56}}, 32,
                                     TextAlignment::MiddleCenter);
         label.SetText(Localization::GetString("itemNew"));
         label.minFontSize = 20;
