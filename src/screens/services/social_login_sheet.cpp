@@ -20,11 +20,7 @@ constexpr float ASK_HEIGHT = 190;
 }  // namespace
 
 SocialLoginSheet& SocialLoginSheet::Create(Scene& scene) {
-    SocialLoginSheet* sheet = nullptr;
-    scene.CreateObject(NAME, nullptr, [&sheet](GameObject& root) {
-        root.AddComponent<Canvas>().sortingOrder = SORTING_ORDER;
-        sheet = &root.AddComponent<SocialLoginSheet>();
-    });
+    SocialLoginSheet* sheet = &CreateServiceSheetRoot<SocialLoginSheet>(scene, NAME);
     ServiceSheetParts parts =
         BuildServiceSheet(sheet->GetGameObject(), "socialSheetTitle", "socialConnect", "storeCancel");
     parts.headline.GetGameObject().SetName("socialSheetAsk");

@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/services/social_service.h"
+#include "screens/services/service_sheet.h"
 
 namespace ruvi {
 
@@ -16,7 +17,7 @@ class Scene;
 // answers once per question.
 class SocialLoginSheet final : public Component, public ISocialLoginSheet {
 public:
-    static constexpr int SORTING_ORDER = 900;
+    static constexpr int SORTING_ORDER = SERVICE_SHEET_SORTING_ORDER;
     static constexpr const char* NAME = "SocialLoginSheet";
 
     static SocialLoginSheet& Create(Scene& scene);

@@ -4,7 +4,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/services/price_text.h"
 #include "screens/services/service_sheet.h"
@@ -18,11 +17,7 @@ constexpr float DETAIL_HEIGHT = 130;
 }  // namespace
 
 StoreSheet& StoreSheet::Create(Scene& scene) {
-    StoreSheet* sheet = nullptr;
-    scene.CreateObject(NAME, nullptr, [&sheet](GameObject& root) {
-        root.AddComponent<Canvas>().sortingOrder = SORTING_ORDER;
-        sheet = &root.AddComponent<StoreSheet>();
-    });
+    StoreSheet* sheet = &CreateServiceSheetRoot<StoreSheet>(scene, NAME);
     ServiceSheetParts parts = BuildServiceSheet(sheet->GetGameObject(), "storeSheetTitle", "storePay", "storeCancel");
     parts.confirm.AddListener([sheet] { sheet->Answer(true); });
     parts.cancel.AddListener([sheet] { sheet->Answer(false); });

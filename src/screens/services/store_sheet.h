@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/services/in_app_store.h"
+#include "screens/services/service_sheet.h"
 
 namespace ruvi {
 
@@ -18,7 +19,7 @@ class ShadowText;
 // the sheet cancels.
 class StoreSheet final : public Component, public IPurchaseSheet {
 public:
-    static constexpr int SORTING_ORDER = 900;
+    static constexpr int SORTING_ORDER = SERVICE_SHEET_SORTING_ORDER;
     static constexpr const char* NAME = "StoreSheet";
 
     // Builds the sheet, hidden, on its own canvas at the scene root.
